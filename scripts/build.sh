@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Configures and builds one build folder: scripts/build.sh FOLDER [CMAKE OPTIONS...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+folder=$1
+shift
+if [[ ! -f "$folder/build.ninja" ]]; then
+    cmake -S . -B "$folder" -G Ninja "$@" >/dev/null
+fi
+cmake --build "$folder" -j "$(nproc)"

@@ -1,0 +1,7 @@
+#include "tilemaps/TileMapClass.h"
+
+namespace tessarine {
+
+TileMapClass::TileMapClass() = default;
+
+}  // namespace tessarine

@@ -1,0 +1,86 @@
+#include "platform/FileService.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace tessarine {
+namespace {
+namespace fs = std::filesystem;
+
+class FileServiceTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("tessarine-files-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::size_t FilesInFolder() const {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
+    }
+
+    fs::path folder;
+};
+
+TEST_F(FileServiceTest, MissingFileReadsAsEmpty) {
+    EXPECT_FALSE(FileService::FileExists(folder / "none.bin"));
+    EXPECT_EQ(FileService::ReadBinaryFile(folder / "none.bin"), "");
+}
+
+TEST_F(FileServiceTest, WritesEveryByteAndReadsItBack) {
+    std::string bytes;
+    for (int code = 0; code < 256; ++code) {
+        bytes.push_back(static_cast<char>(code));
+    }
+    bytes += std::string("\0\r\n\x1a", 4);
+    FileService::WriteBinaryFile(folder / "all.bin", bytes);
+    EXPECT_EQ(FileService::ReadBinaryFile(folder / "all.bin"), bytes);
+    EXPECT_EQ(fs::file_size(folder / "all.bin"), bytes.size());
+}
+
+TEST_F(FileServiceTest, ReplacesALongerFileWithAShorterOne) {
+    FileService::WriteBinaryFile(folder / "a.bin", std::string(1000, 'x'));
+    FileService::WriteBinaryFile(folder / "a.bin", "yz");
+    EXPECT_EQ(FileService::ReadBinaryFile(folder / "a.bin"), "yz");
+    EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+TEST_F(FileServiceTest, FailedWriteThrowsAndLeavesNothingBehind) {
+    EXPECT_THROW(FileService::WriteBinaryFile(folder / "no-such-folder" / "a.bin", "data"),
+                 std::runtime_error);
+    EXPECT_EQ(FilesInFolder(), 0u);
+}
+
+TEST_F(FileServiceTest, FailedReplaceKeepsTheOldContent) {
+    // A folder in the way makes the final rename fail after the data was written.
+    fs::create_directories(folder / "target" / "inside");
+    std::ofstream(folder / "target" / "inside" / "old.bin") << "old";
+    try {
+        FileService::WriteBinaryFile(folder / "target", "new data");
+        FAIL() << "expected an error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("target"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(FileService::ReadBinaryFile(folder / "target" / "inside" / "old.bin"), "old");
+    EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+#ifndef _WIN32
+TEST_F(FileServiceTest, ReplacedFileKeepsItsPermissions) {
+    FileService::WriteBinaryFile(folder / "a.bin", "one");
+    fs::permissions(folder / "a.bin",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    FileService::WriteBinaryFile(folder / "a.bin", "two");
+    EXPECT_EQ(fs::status(folder / "a.bin").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+#endif
+
+}  // namespace
+}  // namespace tessarine
