@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ArchiveTestSupport.h"
+#include "archive/MemberPath.h"
+#include "archive/PAKClass.h"
+
+namespace tessarine {
+namespace {
+namespace fs = std::filesystem;
+using testing::NewMember;
+using testing::PackedArchive;
+
+class ExtractTest : public testing::ArchiveFolderTest {
+  protected:
+    // An archive file named `archiveName` holding two members, loaded.
+    PAKClass LoadedArchive(const std::string& archiveName) {
+        WriteFile(archiveName, PackedArchive({{"ICON.ICN", "icons"}, {"Icon.Map", ""}}));
+        PAKClass archive;
+        archive.Load(PathOf(archiveName));
+        return archive;
+    }
+};
+
+struct ExtractCase {
+    std::string archiveName;
+    std::string target;  // below the test folder
+    bool createFolder;
+    std::string expectedFolder;
+};
+
+TEST_F(ExtractTest, WritesEveryMemberIntoTheTargetOrItsOwnFolder) {
+    const std::vector<ExtractCase> cases = {
+        {"DUNE.PAK", "out", false, "out"},
+        {"DUNE.PAK", "out/", false, "out"},
+        {"DUNE.PAK", "out/new/deeper", false, "out/new/deeper"},
+        {"DUNE.PAK", "out", true, "out/DUNE"},
+        {"DUNE.PAK", "out/", true, "out/DUNE"},
+        {"ARCHIVE", "out", true, "out/ARCHIVE"},
+        {"my.game.pak", "out", true, "out/my.game"},
+    };
+    for (const ExtractCase& extract : cases) {
+        SCOPED_TRACE(extract.archiveName + " to " + extract.target +
+                     (extract.createFolder ? " with its own folder" : ""));
+        PAKClass archive = LoadedArchive(extract.archiveName);
+        archive.Extract(PathOf(extract.target), extract.createFolder);
+        EXPECT_EQ(ReadFile(extract.expectedFolder + "/ICON.ICN"), "icons");
+        EXPECT_TRUE(fs::is_regular_file(folder / extract.expectedFolder / "Icon.Map"));
+        EXPECT_EQ(fs::file_size(folder / extract.expectedFolder / "Icon.Map"), 0u);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder / extract.expectedFolder),
+                                fs::directory_iterator()),
+                  2);
+        fs::remove_all(folder / "out");
+        fs::remove(folder / extract.archiveName);
+    }
+}
+
+TEST_F(ExtractTest, AnExistingFileIsReplaced) {
+    fs::create_directories(folder / "out");
+    WriteFile("out/ICON.ICN", "an older and longer file");
+    LoadedArchive("DUNE.PAK").Extract(PathOf("out"));
+    EXPECT_EQ(ReadFile("out/ICON.ICN"), "icons");
+}
+
+// How a name stands in an error message: a byte 0 would end the message, so it shows as \x00.
+std::string Shown(const std::string& name) {
+    std::string shown;
+    for (const char c : name) {
+        shown += c == '\0' ? std::string("\\x00") : std::string(1, c);
+    }
+    return "\"" + shown + "\"";
+}
+
+std::vector<std::string> UnsafeNames() {
+    return {
+        "/etc/passwd", "C:evil", "C:\\evil", "name:stream",         "sub/file", "sub\\file", "..",
+        ".",           "",       "../up",    std::string("a\0b", 3)};
+}
+
+TEST_F(ExtractTest, AnUnsafeNameIsRefusedBeforeAnythingIsWritten) {
+    for (const std::string& unsafe : UnsafeNames()) {
+        for (bool createFolder : {false, true}) {
+            SCOPED_TRACE("\"" + unsafe + "\"" + (createFolder ? " with its own folder" : ""));
+            PAKClass archive;
+            archive.FileName(PathOf("DUNE.PAK"));
+            archive.Files()->Add(NewMember("FIRST", "written first if at all"));
+            archive.Files()->Add(NewMember(unsafe, "bad"));
+            archive.Files()->Add(NewMember("LAST", "last"));
+            try {
+                archive.Extract(PathOf("out/sub"), createFolder);
+                FAIL() << "expected an error";
+            } catch (const std::runtime_error& error) {
+                const std::string message = error.what();
+                EXPECT_NE(message.find("member 2"), std::string::npos) << message;
+                EXPECT_NE(message.find(Shown(unsafe)), std::string::npos) << message;
+            }
+            EXPECT_TRUE(Listing().empty());
+        }
+    }
+}
+
+TEST_F(ExtractTest, ANameFromTheFileThatLeavesTheFolderIsRefused) {
+    WriteFile("DUNE.PAK", PackedArchive({{"OK", "1"}, {"../escaped", "2"}}));
+    PAKClass archive;
+    archive.Load(PathOf("DUNE.PAK"));
+    EXPECT_THROW(archive.Extract(PathOf("out")), std::runtime_error);
+    EXPECT_EQ(Listing(), std::vector<std::string>{"DUNE.PAK"});
+}
+
+TEST(MemberPathTest, AddsOneSeparatorAndCutsTheArchiveNameAtItsLastDot) {
+    EXPECT_EQ(MemberPath::WithSeparator("out"), "out/");
+    EXPECT_EQ(MemberPath::WithSeparator("out/"), "out/");
+    EXPECT_EQ(MemberPath::WithSeparator("/"), "/");
+    EXPECT_EQ(MemberPath::WithSeparator(""), "/");
+    EXPECT_EQ(MemberPath::BaseName("/games/dune/DUNE.PAK"), "DUNE");
+    EXPECT_EQ(MemberPath::BaseName("/games/dune/ARCHIVE"), "ARCHIVE");
+    EXPECT_EQ(MemberPath::BaseName("/games/v1.2/ARCHIVE"), "ARCHIVE");
+    EXPECT_EQ(MemberPath::BaseName("a.b.c"), "a.b");
+}
+
+}  // namespace
+}  // namespace tessarine
