@@ -1,11 +1,307 @@
 #include "tiles/TilesClass.h"
 
+#include "platform/CheckedInt.h"
+#include "tiles/IcnChunkReader.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+
 namespace tessarine {
+namespace {
+
+constexpr std::size_t TileSide = 16;
+constexpr std::size_t PixelsPerTile = TileSide * TileSide;
+constexpr std::size_t PackedBytesPerTile = PixelsPerTile / 2;
+constexpr std::size_t RemapPaletteSize = 16;
+constexpr std::size_t SSETHeaderSize = 8;
+// The SSET header stores the tile count halved in one byte, and RTBL a palette number in one.
+constexpr std::size_t MaxWrittenTiles = 511;
+constexpr std::size_t MaxRemapPalettes = 256;
+
+using ColourSet = std::array<bool, 256>;
+
+ColourSet ColoursOf(std::string_view tile) {
+    ColourSet used{};
+    for (const char pixel : tile) {
+        used[static_cast<unsigned char>(pixel)] = true;
+    }
+    return used;
+}
+
+std::size_t CountColours(const ColourSet& used) {
+    std::size_t count = 0;
+    for (const bool present : used) {
+        count += present ? 1 : 0;
+    }
+    return count;
+}
+
+std::string BlankTile() {
+    return std::string(PixelsPerTile, '\0');
+}
+
+std::string At(std::size_t offset) {
+    return "at offset " + std::to_string(offset);
+}
+
+std::string_view RequireChunk(const IcnChunk& chunk, std::string_view id, const IcnForm& form) {
+    const std::string where = "the ICON form " + At(form.Offset);
+    if (!chunk.Found) {
+        throw std::runtime_error(where + " has no " + std::string(id) + " chunk");
+    }
+    if (chunk.Data.empty()) {
+        throw std::runtime_error(where + " has an empty " + std::string(id) + " chunk " +
+                                 At(chunk.Offset));
+    }
+    return chunk.Data;
+}
+
+std::runtime_error TileWriteError(std::size_t tile, const std::string& reason) {
+    return std::runtime_error("cannot write tile " + std::to_string(tile + 1) + ": " + reason);
+}
+
+}  // namespace
 
 TilesClass::TilesClass() = default;
 
 std::int16_t TilesClass::Count() const {
-    return static_cast<std::int16_t>(Tiles_.size());
+    return ToInt16(static_cast<std::int64_t>(Tiles_.size()), "the tile count");
+}
+
+void TilesClass::Count(std::int16_t vData) {
+    if (vData <= 0) {
+        Clear();
+        return;
+    }
+    Tiles_.resize(static_cast<std::size_t>(vData), BlankTile());
+}
+
+std::string TilesClass::Tile(std::int16_t Index) const {
+    return HoldsTile(Index) ? Tiles_[static_cast<std::size_t>(Index - 1)] : BlankTile();
+}
+
+void TilesClass::Tile(std::int16_t Index, const std::string& vData) {
+    if (HoldsTile(Index)) {
+        Tiles_[static_cast<std::size_t>(Index - 1)] = vData;
+    }
+}
+
+void TilesClass::Clear() {
+    Tiles_.clear();
+}
+
+void TilesClass::Decompress(const std::string& Data) {
+    const std::vector<IcnForm> forms = IcnChunkReader::ParseForm(Data);
+    if (forms.empty()) {
+        return;
+    }
+    // Every form is checked; as in a file read front to back, the last one gives the tiles.
+    std::vector<std::string> tiles;
+    for (const IcnForm& form : forms) {
+        tiles = BuildTiles(form);
+    }
+    Tiles_ = std::move(tiles);
+}
+
+std::string TilesClass::Compress() const {
+    if (Tiles_.empty()) {
+        return "";
+    }
+    return BuildForm(EncodeTiles());
+}
+
+std::int16_t TilesClass::ColorCount(std::int16_t Index) const {
+    if (!HoldsTile(Index)) {
+        return 0;
+    }
+    const ColourSet used = ColoursOf(Tiles_[static_cast<std::size_t>(Index - 1)]);
+    return ToInt16(static_cast<std::int64_t>(CountColours(used)), "the colour count");
+}
+
+std::int16_t TilesClass::GetPixel(std::int16_t Index, std::int16_t X, std::int16_t Y) const {
+    const std::optional<std::size_t> position = PixelPosition(Index, X, Y);
+    if (!position) {
+        return 0;
+    }
+    return static_cast<unsigned char>(Tiles_[static_cast<std::size_t>(Index - 1)][*position]);
+}
+
+void TilesClass::SetPixel(std::int16_t Index, std::int16_t X, std::int16_t Y, std::int16_t Color) {
+    const std::optional<std::size_t> position = PixelPosition(Index, X, Y);
+    if (!position || Color < 0 || Color > 255) {
+        return;
+    }
+    Tiles_[static_cast<std::size_t>(Index - 1)][*position] = static_cast<char>(Color);
+}
+
+void TilesClass::AddTile() {
+    ToInt16(static_cast<std::int64_t>(Tiles_.size()) + 1,
+            "the tile count after adding a tile");  // throws when full
+    std::string tile = Tiles_.empty() ? BlankTile() : Tiles_.front();
+    Tiles_.push_back(std::move(tile));
+}
+
+void TilesClass::RemoveTile(std::int16_t Index) {
+    if (HoldsTile(Index)) {
+        Tiles_.erase(Tiles_.begin() + (Index - 1));
+    }
+}
+
+bool TilesClass::HoldsTile(std::int16_t Index) const {
+    return Index >= 1 && static_cast<std::size_t>(Index) <= Tiles_.size();
+}
+
+std::optional<std::size_t> TilesClass::PixelPosition(std::int16_t Index, std::int16_t X,
+                                                     std::int16_t Y) const {
+    if (!HoldsTile(Index) || X < 1 || X > 16 || Y < 1 || Y > 16) {
+        return std::nullopt;
+    }
+    const std::size_t position =
+        TileSide * static_cast<std::size_t>(Y - 1) + static_cast<std::size_t>(X - 1);
+    // A tile string set from outside may be shorter than a tile; its missing pixels are absent.
+    if (position >= Tiles_[static_cast<std::size_t>(Index - 1)].size()) {
+        return std::nullopt;
+    }
+    return position;
+}
+
+std::vector<std::string> TilesClass::BuildTiles(const IcnForm& form) {
+    const std::string_view sset = RequireChunk(form.SSET, "SSET", form);
+    const std::string_view rpal = RequireChunk(form.RPAL, "RPAL", form);
+    const std::string_view rtbl = RequireChunk(form.RTBL, "RTBL", form);
+
+    const std::size_t count = static_cast<std::size_t>(
+        ToInt16(static_cast<std::int64_t>(rtbl.size()),
+                "the tile count of the RTBL chunk " + At(form.RTBL.Offset)));
+    if (rpal.size() % RemapPaletteSize != 0) {
+        throw std::runtime_error("the RPAL chunk " + At(form.RPAL.Offset) + " holds " +
+                                 std::to_string(rpal.size()) +
+                                 " bytes, not a whole number of 16-byte remap palettes");
+    }
+    const std::string_view pixels = sset.substr(std::min(SSETHeaderSize, sset.size()));
+    if (pixels.size() / PackedBytesPerTile < count) {
+        throw std::runtime_error(
+            "the SSET chunk " + At(form.SSET.Offset) + " holds " + std::to_string(pixels.size()) +
+            " bytes of pixels after its header, but the " + std::to_string(count) +
+            " tiles of the RTBL chunk need " + std::to_string(count * PackedBytesPerTile));
+    }
+
+    const std::size_t paletteCount = rpal.size() / RemapPaletteSize;
+    std::vector<std::string> tiles;
+    tiles.reserve(count);
+    for (std::size_t t = 0; t < count; ++t) {
+        const auto palette = static_cast<unsigned char>(rtbl[t]);
+        if (palette >= paletteCount) {
+            throw std::runtime_error("the RTBL entry of tile " + std::to_string(t + 1) + " " +
+                                     At(form.RTBL.Offset + 8 + t) + " names remap palette " +
+                                     std::to_string(palette) + ", but the RPAL chunk " +
+                                     At(form.RPAL.Offset) + " holds palettes 0 to " +
+                                     std::to_string(paletteCount - 1));
+        }
+        tiles.push_back(DecodeTile(pixels.substr(t * PackedBytesPerTile, PackedBytesPerTile),
+                                   rpal.substr(palette * RemapPaletteSize, RemapPaletteSize)));
+    }
+    return tiles;
+}
+
+std::string TilesClass::DecodeTile(std::string_view bytes, std::string_view palette) {
+    std::string tile(PixelsPerTile, '\0');
+    for (std::size_t j = 0; j < PackedBytesPerTile; ++j) {
+        const auto packed = static_cast<unsigned char>(bytes[j]);
+        tile[2 * j] = palette[packed >> 4];
+        tile[2 * j + 1] = palette[packed & 0x0F];
+    }
+    return tile;
+}
+
+TilesClass::ChunkBodies TilesClass::EncodeTiles() const {
+    const std::size_t count = Tiles_.size();
+    if (count > MaxWrittenTiles) {
+        throw std::runtime_error("cannot write " + std::to_string(count) +
+                                 " tiles: the tile file holds at most 511");
+    }
+    ChunkBodies chunks;
+    chunks.SSETData.reserve(SSETHeaderSize + count * PackedBytesPerTile);
+    const char header[SSETHeaderSize] = {
+        0, 0, static_cast<char>(128), static_cast<char>(count / 2), 0, 0, 0, 0};
+    chunks.SSETData.append(header, SSETHeaderSize);
+    chunks.RTBLData.reserve(count);
+    // Tiles with the same colours share one remap palette, numbered in order of first use.
+    std::unordered_map<std::string, std::size_t> paletteNumbers;
+    paletteNumbers.reserve(MaxRemapPalettes);
+
+    for (std::size_t t = 0; t < count; ++t) {
+        const std::string& tile = Tiles_[t];
+        if (tile.size() != PixelsPerTile) {
+            throw TileWriteError(
+                t, "it has " + std::to_string(tile.size()) + " pixels instead of 256");
+        }
+        const ColourSet used = ColoursOf(tile);
+        const std::size_t colours = CountColours(used);
+        if (colours > RemapPaletteSize) {
+            throw TileWriteError(
+                t, "it uses " + std::to_string(colours) + " colours, and a tile holds at most 16");
+        }
+        // The remap palette lists the tile's colours in ascending order; slot[c] is the 4-bit
+        // value that stands for colour c.
+        std::string palette(RemapPaletteSize, '\0');
+        std::array<unsigned char, 256> slot{};
+        unsigned char next = 0;
+        for (std::size_t c = 0; c < used.size(); ++c) {
+            if (used[c]) {
+                palette[next] = static_cast<char>(c);
+                slot[c] = next++;
+            }
+        }
+        const auto [entry, added] = paletteNumbers.try_emplace(palette, paletteNumbers.size());
+        if (added) {
+            if (entry->second >= MaxRemapPalettes) {
+                throw TileWriteError(t, "it needs remap palette " +
+                                            std::to_string(entry->second + 1) +
+                                            ", and the tile file holds at most 256");
+            }
+            chunks.RPALData += palette;
+        }
+        chunks.RTBLData.push_back(static_cast<char>(entry->second));
+        for (std::size_t j = 0; j < PixelsPerTile; j += 2) {
+            const unsigned hi = slot[static_cast<unsigned char>(tile[j])];
+            const unsigned lo = slot[static_cast<unsigned char>(tile[j + 1])];
+            chunks.SSETData.push_back(static_cast<char>(hi << 4 | lo));
+        }
+    }
+    return chunks;
+}
+
+std::string TilesClass::BuildForm(const ChunkBodies& chunks) {
+    const std::int32_t formLength =
+        ToInt32(40 + static_cast<std::int64_t>(chunks.SSETData.size() + chunks.RPALData.size() +
+                                               chunks.RTBLData.size()),
+                "the FORM length of the tile file");
+    std::string file;
+    file.reserve(8 + static_cast<std::size_t>(formLength));
+    const auto appendChunk = [&file](std::string_view id, std::string_view data) {
+        file += id;
+        file += EncodeChunkLength(
+            ToInt32(static_cast<std::int64_t>(data.size()), "the length of a tile chunk"));
+        file += data;
+    };
+    file += "FORM";
+    file += EncodeChunkLength(formLength);
+    file += "ICON";
+    appendChunk("SINF", std::string_view("\x02\x02\x03\x04", 4));
+    appendChunk("SSET", chunks.SSETData);
+    appendChunk("RPAL", chunks.RPALData);
+    appendChunk("RTBL", chunks.RTBLData);
+    return file;
+}
+
+std::string TilesClass::EncodeChunkLength(std::int32_t n) {
+    const auto value = static_cast<std::uint32_t>(n);
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16 & 0xFF),
+            static_cast<char>(value >> 8 & 0xFF), static_cast<char>(value & 0xFF)};
 }
 
 }  // namespace tessarine

@@ -1,19 +1,67 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessarine {
 
+struct IcnForm;
+
 // The tile set: 16 x 16 tiles of palette indices, decoded from and encoded to the ICN tile file.
+// Tiles are numbered from 1; a tile is a string of 256 palette indices, row by row.
 class TilesClass {
   public:
     TilesClass();
 
     std::int16_t Count() const;
+    // Resizes the set; new tiles are of colour 0, and a count of 0 or less empties the set.
+    void Count(std::int16_t vData);
+
+    // A tile outside the set reads as 256 pixels of colour 0.
+    std::string Tile(std::int16_t Index) const;
+    void Tile(std::int16_t Index, const std::string& vData);
+
+    void Clear();
+
+    // Reads an ICN file. Data that is not one leaves the tiles as they are; a malformed one
+    // throws std::runtime_error naming the fault and its offset, also leaving them as they are.
+    void Decompress(const std::string& Data);
+    // The ICN file of the tiles, "" for an empty set. Throws std::runtime_error when the tiles
+    // do not fit the format: more than 511 tiles, more than 256 different colour sets, a tile
+    // of more than 16 colours or one whose string is not 256 pixels long.
+    std::string Compress() const;
+
+    std::int16_t ColorCount(std::int16_t Index) const;
+    std::int16_t GetPixel(std::int16_t Index, std::int16_t X, std::int16_t Y) const;
+    void SetPixel(std::int16_t Index, std::int16_t X, std::int16_t Y, std::int16_t Color);
+
+    // Appends a copy of tile 1 (a tile of colour 0 to an empty set); throws beyond 32767 tiles.
+    void AddTile();
+    void RemoveTile(std::int16_t Index);
 
   private:
+    // The bodies of the three chunks that carry the tiles, as they are written.
+    struct ChunkBodies {
+        std::string SSETData;
+        std::string RPALData;
+        std::string RTBLData;
+    };
+
+    bool HoldsTile(std::int16_t Index) const;
+    // Where pixel (X, Y) of tile Index stands in its tile string, if the tile has that pixel.
+    std::optional<std::size_t> PixelPosition(std::int16_t Index, std::int16_t X,
+                                             std::int16_t Y) const;
+
+    static std::vector<std::string> BuildTiles(const IcnForm& form);
+    static std::string DecodeTile(std::string_view bytes, std::string_view palette);
+    ChunkBodies EncodeTiles() const;
+    static std::string BuildForm(const ChunkBodies& chunks);
+    static std::string EncodeChunkLength(std::int32_t n);
+
     std::vector<std::string> Tiles_;
 };
 
