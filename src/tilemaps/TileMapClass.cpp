@@ -189,8 +189,8 @@ std::vector<TileMapRecord> TileMapClass::ReadMaps(const std::vector<std::int16_t
 void TileMapClass::ReadCells(TileMapRecord& Map, std::int16_t Number, std::int64_t WordsInMap,
                              const std::vector<std::int16_t>& Words) {
     const auto wordCount = static_cast<std::int64_t>(Words.size());
-    const std::int64_t cellsPerFrame =
-        std::int64_t{Map.Width} * Map.Height;  // > 0 before the end mark
+    // Every table row before the end mark has a size, and the end mark is never read as a map.
+    const std::int64_t cellsPerFrame = std::int64_t{Map.Width} * Map.Height;
     const std::int64_t frames = RoundHalfEven(WordsInMap, cellsPerFrame);
     if (frames == 0) {
         return;
