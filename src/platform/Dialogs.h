@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace tessarine {
+
+enum class MessageIcon { Stop, Information };
+
+// The modal dialogs of the program: message boxes with one OK button, and the folder picker.
+// Tests put a script in their place, so no test ever waits on a real dialog.
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+
+    // A modal message box; line breaks in Text are line-feed characters.
+    virtual void ShowMessage(MessageIcon Icon, const std::string& Title,
+                             const std::string& Text) = 0;
+
+    // The folder picker, limited to folders of the file system. The chosen folder's path, or ""
+    // when the user cancels.
+    virtual std::string ChooseFolder(const std::string& Title) = 0;
+};
+
+}  // namespace tessarine

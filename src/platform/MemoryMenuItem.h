@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "platform/MenuItem.h"
+
+namespace tessarine {
+
+// A menu entry without a window, for tests: Click stands for the user choosing the command
+// (ignored while it or its menu is disabled).
+class MemoryMenuItem : public MenuItem {
+  public:
+    MemoryMenuItem(const MemoryMenuItem* Menu, std::string Caption, std::string Shortcut,
+                   EventGuard* Guard = nullptr);
+
+    std::string Caption() const override { return Caption_; }
+    std::string Shortcut() const override { return Shortcut_; }
+    bool Enabled() const override { return Enabled_; }
+    void Enabled(bool vData) override { Enabled_ = vData; }
+
+    // Whether the user can reach it: it and its menu are enabled.
+    bool Usable() const { return Enabled_ && (Menu_ == nullptr || Menu_->Usable()); }
+    void Click();
+
+  private:
+    const MemoryMenuItem* Menu_;
+    std::string Caption_;
+    std::string Shortcut_;
+    bool Enabled_ = true;
+};
+
+}  // namespace tessarine

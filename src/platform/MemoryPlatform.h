@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/EventGuard.h"
+#include "platform/MemoryScreen.h"
+#include "platform/MemorySystemColors.h"
+#include "platform/MemoryWindow.h"
+#include "platform/Platform.h"
+#include "platform/ScriptedDialogs.h"
+
+namespace tessarine {
+
+// The window services without a window system, for tests of the main window and the views.
+// The screen is 1024 x 768 unless given; every control it makes delivers its events through
+// the same guard as the real window, so a failing handler ends up in Dialogs().Messages().
+// Tests reach the made controls through the main window and cast them to their Memory types.
+class MemoryPlatform : public Platform {
+  public:
+    MemoryPlatform(double ScreenWidth = 1024, double ScreenHeight = 768);
+
+    Window& MainWindow() override { return Window_; }
+    Screen& TheScreen() override { return Screen_; }
+    Dialogs& TheDialogs() override { return Dialogs_; }
+    const SystemColors& TheSystemColors() const override { return Colors_; }
+
+    std::unique_ptr<Surface> NewSurface(Surface& Parent, bool Framed) override;
+    std::unique_ptr<ScrollBar> NewScrollBar(Surface& Parent,
+                                            ScrollBarOrientation Orientation) override;
+    std::unique_ptr<Timer> NewTimer() override;
+    std::unique_ptr<MenuItem> NewMenu(const std::string& Caption) override;
+    std::unique_ptr<MenuItem> NewMenuItem(MenuItem& Menu, const std::string& Caption,
+                                          const std::string& Shortcut) override;
+
+    MemoryWindow& Form() { return Window_; }
+    MemoryScreen& ScreenState() { return Screen_; }
+    ScriptedDialogs& Script() { return Dialogs_; }
+
+  private:
+    ScriptedDialogs Dialogs_;
+    EventGuard Guard_{Dialogs_};
+    MemoryScreen Screen_;
+    MemorySystemColors Colors_;
+    MemoryWindow Window_;
+};
+
+}  // namespace tessarine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/FixedGlyphText.h"
+#include "platform/RasterSurface.h"
+
+namespace tessarine {
+
+// A drawing surface without a window, for tests: the same image and primitives as the
+// window's surfaces, text in fixed glyph boxes, and mouse events raised by the test.
+class MemorySurface : public RasterSurface {
+  public:
+    // Border is the width of the frame on each side (the window's framed surfaces have 2).
+    MemorySurface(std::int16_t Width, std::int16_t Height, EventGuard* Guard = nullptr,
+                  std::int16_t Border = 0);
+
+    std::int16_t Left() const override { return Left_; }
+    void Left(std::int16_t vData) override { Left_ = vData; }
+    std::int16_t Top() const override { return Top_; }
+    void Top(std::int16_t vData) override { Top_ = vData; }
+    std::int16_t Width() const override { return Width_; }
+    void Width(std::int16_t vData) override;
+    std::int16_t Height() const override { return Height_; }
+    void Height(std::int16_t vData) override;
+    bool Visible() const override { return Visible_; }
+    void Visible(bool vData) override { Visible_ = vData; }
+
+    PointerShape MousePointer() const override { return Pointer_; }
+    void MousePointer(PointerShape vData) override { Pointer_ = vData; }
+    CursorPicture MouseIcon() const override { return Icon_; }
+    void MouseIcon(CursorPicture vData) override { Icon_ = std::move(vData); }
+
+    std::int16_t Border() const { return Border_; }
+
+    // What the window system would deliver.
+    void MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) {
+        RaiseMouseMove(Button, Shift, X, Y);
+    }
+    void MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y) {
+        RaiseMouseUp(Button, Shift, X, Y);
+    }
+
+  private:
+    void FitImage();
+
+    FixedGlyphText Glyphs_;
+    std::int16_t Border_;
+    std::int16_t Left_ = 0;
+    std::int16_t Top_ = 0;
+    std::int16_t Width_;
+    std::int16_t Height_;
+    bool Visible_ = true;
+    PointerShape Pointer_ = PointerShape::Default;
+    CursorPicture Icon_;
+};
+
+}  // namespace tessarine

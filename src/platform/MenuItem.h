@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace tessarine {
+
+class EventGuard;
+
+// An entry of the menu bar (a menu) or of a menu (a command). "&" in the caption marks the
+// access key; the caption "-" makes a separator. The shortcut is written as "Ctrl+O",
+// "Shift+Del", "Ctrl+F2" or "" for none. A disabled menu disables its commands with it.
+class MenuItem {
+  public:
+    virtual ~MenuItem() = default;
+
+    virtual std::string Caption() const = 0;
+    virtual std::string Shortcut() const = 0;
+    virtual bool Enabled() const = 0;
+    virtual void Enabled(bool vData) = 0;
+
+    void OnClick(std::function<void()> Handler) { Clicked_ = std::move(Handler); }
+
+  protected:
+    explicit MenuItem(EventGuard* Guard) : Guard_(Guard) {}
+
+    void RaiseClick();
+
+  private:
+    EventGuard* Guard_;
+    std::function<void()> Clicked_;
+};
+
+}  // namespace tessarine

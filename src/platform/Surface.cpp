@@ -1,0 +1,19 @@
+#include "platform/Surface.h"
+
+#include "platform/EventGuard.h"
+
+namespace tessarine {
+
+void Surface::RaiseMouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) {
+    if (MouseMoved_) {
+        RunGuarded(Guard_, [&] { MouseMoved_(Button, Shift, X, Y); });
+    }
+}
+
+void Surface::RaiseMouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y) {
+    if (MouseReleased_) {
+        RunGuarded(Guard_, [&] { MouseReleased_(Button, Shift, X, Y); });
+    }
+}
+
+}  // namespace tessarine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace tessarine {
+
+class EventGuard;
+class Surface;
+
+enum class FormState : std::int16_t { Normal = 0, Minimized = 1, Maximized = 2 };
+
+// The program's top-level window: caption, state and outer placement (in the units of the
+// screen size), the drawing surface of its inner area (Client), and the resize and unload
+// events. A window that is not shown raises no resize; showing it raises one.
+class Window {
+  public:
+    virtual ~Window() = default;
+
+    virtual std::string Caption() const = 0;
+    virtual void Caption(const std::string& vData) = 0;
+    virtual FormState WindowState() const = 0;
+    virtual void WindowState(FormState vData) = 0;
+
+    // The outer placement including the frame. While the window is maximized the getters give
+    // the maximized placement; the setters place the window in its normal state, the place it
+    // returns to when restored.
+    virtual double Left() const = 0;
+    virtual void Left(double vData) = 0;
+    virtual double Top() const = 0;
+    virtual void Top(double vData) = 0;
+    virtual double Width() const = 0;
+    virtual void Width(double vData) = 0;
+    virtual double Height() const = 0;
+    virtual void Height(double vData) = 0;
+
+    // The inner area below the menu bar, a drawing surface whose size follows the window.
+    virtual Surface& Client() = 0;
+
+    virtual bool Visible() const = 0;
+    virtual void Show() = 0;
+    // Closes the window for good: raises the unload event; the program ends when its only
+    // window is gone.
+    virtual void Unload() = 0;
+    // Lets queued paint, resize and timer events through, never mouse, keyboard or menu input,
+    // so no input handler runs inside another.
+    virtual void ProcessPendingEvents() = 0;
+
+    void OnResize(std::function<void()> Handler) { Resized_ = std::move(Handler); }
+    void OnUnload(std::function<void()> Handler) { Unloaded_ = std::move(Handler); }
+
+  protected:
+    explicit Window(EventGuard* Guard) : Guard_(Guard) {}
+
+    void RaiseResize();
+    void RaiseUnload();
+
+  private:
+    EventGuard* Guard_;
+    std::function<void()> Resized_;
+    std::function<void()> Unloaded_;
+};
+
+}  // namespace tessarine
