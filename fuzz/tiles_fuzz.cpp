@@ -2,32 +2,16 @@
 // must leave those tiles as they were, and a read one must give tiles the file format can hold.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "TileFuzzChecks.h"
 #include "tiles/TilesClass.h"
 
-namespace {
-
+using tessarine::Check;
 using tessarine::TilesClass;
-
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-std::vector<std::string> TilesOf(const TilesClass& tiles) {
-    std::vector<std::string> all;
-    for (std::int16_t i = 1; i <= tiles.Count(); ++i) {
-        all.push_back(tiles.Tile(i));
-    }
-    return all;
-}
-
-}  // namespace
+using tessarine::TilesOf;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);

@@ -9,25 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "TileFuzzChecks.h"
 #include "tiles/TilesClass.h"
 
 namespace {
 
+using tessarine::Check;
 using tessarine::TilesClass;
-
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-std::vector<std::string> TilesOf(const TilesClass& tiles) {
-    std::vector<std::string> all;
-    for (std::int16_t i = 1; i <= tiles.Count(); ++i) {
-        all.push_back(tiles.Tile(i));
-    }
-    return all;
-}
+using tessarine::TilesOf;
 
 // Decoded tiles have at most 16 colours each; the writer holds 511 tiles over 256 colour sets.
 bool WriterCanWrite(const std::vector<std::string>& tiles) {

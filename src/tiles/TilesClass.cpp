@@ -138,8 +138,8 @@ void TilesClass::SetPixel(std::int16_t Index, std::int16_t X, std::int16_t Y, st
 }
 
 void TilesClass::AddTile() {
-    ToInt16(static_cast<std::int64_t>(Tiles_.size()) + 1,
-            "the tile count after adding a tile");  // throws when full
+    // The count is 16-bit: a full set throws here, before anything changes.
+    ToInt16(static_cast<std::int64_t>(Tiles_.size()) + 1, "the tile count after adding a tile");
     std::string tile = Tiles_.empty() ? BlankTile() : Tiles_.front();
     Tiles_.push_back(std::move(tile));
 }
