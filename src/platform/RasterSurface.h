@@ -35,7 +35,7 @@ class RasterSurface : public Surface {
   protected:
     RasterSurface(EventGuard* Guard, const TextPainter& Text, std::int32_t BackColor);
 
-    Raster& Image() { return Image_; }
+    Raster& MutableImage() { return Image_; }
     // The drawing area takes a new size; what both sizes share stays.
     void ResizeImage(int Width, int Height);
     // Called after every primitive; a window repaints the image's drawn region.

@@ -1,0 +1,52 @@
+#include "platform/MemorySurface.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ScreenColor.h"
+
+namespace tessarine {
+namespace {
+
+constexpr std::int32_t kBack = ScreenColor(240, 240, 240);
+constexpr std::int32_t kText = ScreenColor(0, 0, 128);
+
+TEST(MemorySurfaceTest, AFramedSurfaceDrawsInsideItsFrame) {
+    MemorySurface surface(159, 277, nullptr, 2);
+    EXPECT_EQ(surface.InnerWidth(), 155);
+    EXPECT_EQ(surface.InnerHeight(), 273);
+    surface.Width(30);
+    EXPECT_EQ(surface.Width(), 30);
+    EXPECT_EQ(surface.InnerWidth(), 26);
+    EXPECT_EQ(surface.Image().Width(), 26);
+}
+
+TEST(MemorySurfaceTest, ClearUsesTheBackgroundAndResizingKeepsWhatWasDrawn) {
+    MemorySurface surface(10, 10);
+    surface.BackColor(kBack);
+    surface.Clear();
+    surface.SetPixel(9, 9, kText);
+    surface.Height(20);
+    EXPECT_EQ(surface.Image().Pixel(9, 9), kText);
+    EXPECT_EQ(surface.Image().Pixel(9, 19), kBack);  // the new part gets the background
+}
+
+TEST(MemorySurfaceTest, PrintsInTheTextColourAtTheRoundedPosition) {
+    MemorySurface surface(40, 20);
+    surface.BackColor(kBack);
+    surface.Clear();
+    surface.ForeColor(kText);
+    EXPECT_EQ(surface.TextWidth("3x2"), 18);
+    EXPECT_EQ(surface.TextHeight("3x2"), 13);
+    surface.Print(2.5, 1.5, "a b");  // at (2, 2)
+    const Raster& image = surface.Image();
+    EXPECT_EQ(image.Pixel(1, 2), kBack);
+    EXPECT_EQ(image.Pixel(2, 2), kText);
+    EXPECT_EQ(image.Pixel(6, 14), kText);  // last pixel of the first glyph box
+    EXPECT_EQ(image.Pixel(7, 2), kBack);   // the gap between boxes
+    EXPECT_EQ(image.Pixel(8, 2), kBack);   // the space
+    EXPECT_EQ(image.Pixel(14, 2), kText);
+    EXPECT_EQ(image.Pixel(2, 15), kBack);
+}
+
+}  // namespace
+}  // namespace tessarine
