@@ -1,0 +1,161 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Label.h"
+
+namespace tessarine {
+
+class MenuItem;
+class Platform;
+class ScrollBar;
+class Surface;
+class Timer;
+class Window;
+
+// One tile cell of the edit view: the tile shown (1-based) and the cell's top-left corner on
+// the window surface.
+struct EditCell {
+    std::int16_t Tile = 0;
+    std::int16_t X = 0;
+    std::int16_t Y = 0;
+};
+
+// The main window, the whole user interface: its controls, menus and state, start-up, the
+// window events and the menu commands. The views and the layout are routines of this class.
+class MainForm {
+  public:
+    // Makes the controls and menus on the platform's main window. StartFolder is the game
+    // folder given on the command line, "" when none was given.
+    explicit MainForm(Platform& Services, std::string StartFolder = "");
+    ~MainForm();
+    MainForm(const MainForm&) = delete;
+    MainForm& operator=(const MainForm&) = delete;
+
+    // Runs the start-up sequence, then shows the window (which raises the first resize).
+    void Show();
+
+    // The window and its controls.
+    Window& Form() { return Form_; }
+    Surface& FormSurface();
+    Surface& TileViewContainer() { return *TileViewContainer_; }
+    Surface& TileViewer() { return *TileViewer_; }
+    ScrollBar& TileViewScroll() { return *TileViewScroll_; }
+    Surface& FrameViewContainer() { return *FrameViewContainer_; }
+    ScrollBar& FrameViewScroll() { return *FrameViewScroll_; }
+    Surface& TileMapViewContainer() { return *TileMapViewContainer_; }
+    Surface& TileMapViewer() { return *TileMapViewer_; }
+    ScrollBar& TileMapViewScroll() { return *TileMapViewScroll_; }
+    Timer& HighlightTimer() { return *HighlightTimer_; }
+    Timer& PaletteHoverTimer() { return *PaletteHoverTimer_; }
+    Label& lblPenContainer() { return lblPenContainer_; }
+    Label& lblReplacerContainer() { return lblReplacerContainer_; }
+    Label& lblColorPickContainer() { return lblColorPickContainer_; }
+
+    MenuItem& FileMenu() { return *FileMenu_; }
+    MenuItem& FileOpen() { return *FileOpen_; }
+    MenuItem& FileMenuSep01() { return *FileMenuSep01_; }
+    MenuItem& FileSave() { return *FileSave_; }
+    MenuItem& FileSaveTo() { return *FileSaveTo_; }
+    MenuItem& FileMenuSep02() { return *FileMenuSep02_; }
+    MenuItem& FileQuit() { return *FileQuit_; }
+    MenuItem& TileMenu() { return *TileMenu_; }
+    MenuItem& TileAddNew() { return *TileAddNew_; }
+    MenuItem& TileRemove() { return *TileRemove_; }
+    MenuItem& TileMapMenu() { return *TileMapMenu_; }
+    MenuItem& TileMapAddNewFrame() { return *TileMapAddNewFrame_; }
+    MenuItem& TileMapRemoveFrame() { return *TileMapRemoveFrame_; }
+    MenuItem& TileMapMenuSep01() { return *TileMapMenuSep01_; }
+    MenuItem& TileMapProperties() { return *TileMapProperties_; }
+
+    Platform& Services() { return Services_; }
+    // The game folder given on the command line; "" when none was given.
+    const std::string& StartFolder() const { return StartFolder_; }
+
+    // State of the main window. Lists keep position i (1-based) at element i - 1;
+    // HighlightColors keeps entry i at element i (element 0 unused).
+    std::int16_t ActiveTool = 0;
+    std::int16_t SelectedTile = 0;
+    std::int16_t SelectedTileMap = 0;
+    std::int16_t HighlightPhase = 0;
+    std::array<std::int32_t, 7> HighlightColors{};
+    std::int16_t HighlightCount = 0;
+    std::vector<std::int16_t> HighlightTiles;
+    std::int16_t EditLeft = 0;
+    std::int16_t EditTop = 0;
+    std::int16_t EditRight = 0;
+    std::int16_t EditBottom = 0;
+    std::int16_t EditZoom = 0;
+    std::int16_t EditCellCount = 0;
+    std::vector<EditCell> EditCells;
+    std::int16_t HoverCell = 0;
+    std::int16_t HoverX = 0;
+    std::int16_t HoverY = 0;
+    std::int16_t PreviewCell = 0;
+    std::int16_t PreviewX = 0;
+    std::int16_t PreviewY = 0;
+    std::int16_t DropCell = 0;
+    std::int16_t DragTile = 0;
+    std::string GameFolder;
+
+    // Places the controls and redraws everything drawn on the window surface.
+    void LayoutWindow();
+
+  private:
+    void CreateMenus();
+    void ConnectEvents();
+
+    void Form_Load();
+    void Form_Resize();
+    void Form_Unload();
+    void Form_MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y);
+    void Form_MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y);
+    void PaletteHoverTimer_Timer();
+
+    void FileQuit_Click();
+    void TileMapAddNewFrame_Click();
+    void TileMapRemoveFrame_Click();
+    void TileMapProperties_Click();
+
+    Platform& Services_;
+    Window& Form_;
+    std::string StartFolder_;
+    bool Loaded_ = false;
+
+    // Declared parents first: they are destroyed after their children.
+    std::unique_ptr<Surface> TileViewContainer_;
+    std::unique_ptr<Surface> TileViewer_;
+    std::unique_ptr<ScrollBar> TileViewScroll_;
+    std::unique_ptr<Surface> FrameViewContainer_;
+    std::unique_ptr<ScrollBar> FrameViewScroll_;
+    std::unique_ptr<Surface> TileMapViewContainer_;
+    std::unique_ptr<Surface> TileMapViewer_;
+    std::unique_ptr<ScrollBar> TileMapViewScroll_;
+    std::unique_ptr<Timer> HighlightTimer_;
+    std::unique_ptr<Timer> PaletteHoverTimer_;
+    Label lblPenContainer_;
+    Label lblReplacerContainer_;
+    Label lblColorPickContainer_;
+
+    std::unique_ptr<MenuItem> FileMenu_;
+    std::unique_ptr<MenuItem> FileOpen_;
+    std::unique_ptr<MenuItem> FileMenuSep01_;
+    std::unique_ptr<MenuItem> FileSave_;
+    std::unique_ptr<MenuItem> FileSaveTo_;
+    std::unique_ptr<MenuItem> FileMenuSep02_;
+    std::unique_ptr<MenuItem> FileQuit_;
+    std::unique_ptr<MenuItem> TileMenu_;
+    std::unique_ptr<MenuItem> TileAddNew_;
+    std::unique_ptr<MenuItem> TileRemove_;
+    std::unique_ptr<MenuItem> TileMapMenu_;
+    std::unique_ptr<MenuItem> TileMapAddNewFrame_;
+    std::unique_ptr<MenuItem> TileMapRemoveFrame_;
+    std::unique_ptr<MenuItem> TileMapMenuSep01_;
+    std::unique_ptr<MenuItem> TileMapProperties_;
+};
+
+}  // namespace tessarine
