@@ -12,6 +12,7 @@
 #include "platform/MemoryPlatform.h"
 #include "platform/MemoryScrollBar.h"
 #include "platform/ScreenColor.h"
+#include "platform/Timer.h"
 
 namespace tessarine {
 namespace {
