@@ -1,0 +1,61 @@
+#include "platform/qt/QtMenuItem.h"
+
+#include <QKeySequence>
+#include <QMenuBar>
+#include <algorithm>
+
+namespace tessarine {
+
+QtMenuItem::QtMenuItem(QMenuBar* Bar, const std::string& Caption, EventGuard* Guard)
+    : MenuItem(Guard), Caption_(Caption) {
+    OwnMenu_ = Bar->addMenu(QString::fromStdString(Caption));
+}
+
+QtMenuItem::QtMenuItem(QtMenuItem& Menu, const std::string& Caption, const std::string& Shortcut,
+                       EventGuard* Guard)
+    : MenuItem(Guard), Caption_(Caption), Shortcut_(Shortcut), Menu_(&Menu) {
+    Command_ = new QAction(QString::fromStdString(Caption), Menu.OwnMenu_);
+    if (Caption == "-") {
+        Command_->setSeparator(true);
+    }
+    Command_->setShortcut(
+        QKeySequence::fromString(QString::fromStdString(Shortcut), QKeySequence::PortableText));
+    QObject::connect(Command_, &QAction::triggered, Command_, [this] { RaiseClick(); });
+    Menu.OwnMenu_->addAction(Command_);
+    Menu.Items_.push_back(this);
+    ApplyEnabled();
+}
+
+QtMenuItem::~QtMenuItem() {
+    for (QtMenuItem* item : Items_) {
+        item->Menu_ = nullptr;
+    }
+    if (Menu_ != nullptr) {
+        std::erase(Menu_->Items_, this);
+    }
+    delete Command_.data();
+    delete OwnMenu_.data();
+}
+
+void QtMenuItem::Enabled(bool vData) {
+    Enabled_ = vData;
+    ApplyEnabled();
+    for (QtMenuItem* item : Items_) {
+        item->ApplyEnabled();
+    }
+}
+
+QAction* QtMenuItem::Action() const {
+    return OwnMenu_ ? OwnMenu_->menuAction() : Command_.data();
+}
+
+void QtMenuItem::ApplyEnabled() {
+    if (OwnMenu_) {
+        OwnMenu_->menuAction()->setEnabled(Enabled_);
+    }
+    if (Command_) {
+        Command_->setEnabled(Enabled_ && (Menu_ == nullptr || Menu_->Enabled_));
+    }
+}
+
+}  // namespace tessarine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <vector>
+
+#include "platform/MenuItem.h"
+
+class QMenuBar;
+
+namespace tessarine {
+
+// A menu of the menu bar or a command in it. A command's action is enabled only while it and
+// its menu are, so a disabled menu also silences the shortcuts of its commands.
+class QtMenuItem : public MenuItem {
+  public:
+    // A menu at the end of the menu bar.
+    QtMenuItem(QMenuBar* Bar, const std::string& Caption, EventGuard* Guard);
+    // A command or separator at the end of Menu.
+    QtMenuItem(QtMenuItem& Menu, const std::string& Caption, const std::string& Shortcut,
+               EventGuard* Guard);
+    ~QtMenuItem() override;
+    QtMenuItem(const QtMenuItem&) = delete;
+    QtMenuItem& operator=(const QtMenuItem&) = delete;
+
+    std::string Caption() const override { return Caption_; }
+    std::string Shortcut() const override { return Shortcut_; }
+    bool Enabled() const override { return Enabled_; }
+    void Enabled(bool vData) override;
+
+    // The menu's title action or the command's action.
+    QAction* Action() const;
+
+  private:
+    void ApplyEnabled();
+
+    std::string Caption_;
+    std::string Shortcut_;
+    bool Enabled_ = true;
+    QtMenuItem* Menu_ = nullptr;      // the menu of a command
+    std::vector<QtMenuItem*> Items_;  // the commands of a menu
+    QPointer<QMenu> OwnMenu_;         // a menu's drop-down
+    QPointer<QAction> Command_;       // a command's action
+};
+
+}  // namespace tessarine

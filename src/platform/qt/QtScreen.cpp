@@ -1,0 +1,34 @@
+#include "platform/qt/QtScreen.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace tessarine {
+
+QtScreen::~QtScreen() {
+    MousePointer(PointerShape::Default);
+}
+
+double QtScreen::Width() const {
+    return QGuiApplication::primaryScreen()->geometry().width();
+}
+
+double QtScreen::Height() const {
+    return QGuiApplication::primaryScreen()->geometry().height();
+}
+
+void QtScreen::MousePointer(PointerShape vData) {
+    const bool busy = vData == PointerShape::Hourglass;
+    if (busy == (Pointer_ == PointerShape::Hourglass)) {
+        return;  // the override cursor is a stack: push once, pop once
+    }
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+    Pointer_ = busy ? PointerShape::Hourglass : PointerShape::Default;
+}
+
+}  // namespace tessarine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QPointer>
+#include <QRect>
+#include <functional>
+
+#include "platform/RasterSurface.h"
+
+class QWidget;
+
+namespace tessarine {
+
+class SurfaceCanvas;
+class SurfaceFrame;
+
+// A drawing surface on the screen. The canvas shows the surface's own pixel buffer (wrapped,
+// not copied) and repaints only the region drawn since its last repaint: drawing one pixel
+// repaints one pixel. A surface pixel is one device-independent pixel; on high-DPI screens it
+// is scaled without smoothing.
+class QtSurface : public RasterSurface {
+  public:
+    QtSurface(QWidget* Parent, bool Framed, const TextPainter& Text, EventGuard* Guard,
+              std::int32_t BackColor);
+    ~QtSurface() override;
+    QtSurface(const QtSurface&) = delete;
+    QtSurface& operator=(const QtSurface&) = delete;
+
+    std::int16_t Left() const override;
+    void Left(std::int16_t vData) override;
+    std::int16_t Top() const override;
+    void Top(std::int16_t vData) override;
+    std::int16_t Width() const override;
+    void Width(std::int16_t vData) override;
+    std::int16_t Height() const override;
+    void Height(std::int16_t vData) override;
+    bool Visible() const override;
+    void Visible(bool vData) override;
+
+    PointerShape MousePointer() const override { return Pointer_; }
+    void MousePointer(PointerShape vData) override;
+    CursorPicture MouseIcon() const override { return Icon_; }
+    void MouseIcon(CursorPicture vData) override;
+
+    // The outer widget (placed in the parent) and the inner one (parent of child controls).
+    QWidget* FrameWidget() const;
+    QWidget* CanvasWidget() const;
+
+    // Raised when the inner area changed size, after the image took the new size.
+    void OnInnerResize(std::function<void()> Handler) { InnerResized_ = std::move(Handler); }
+
+    // Called by the frame and the canvas widgets.
+    void FrameResized();
+    void CanvasResized();
+    void Paint(QWidget& Canvas, const QRect& Region);
+    void MouseMoved(std::int16_t Button, std::int16_t Shift, float X, float Y);
+    void MouseReleased(std::int16_t Button, std::int16_t Shift, float X, float Y);
+
+  protected:
+    void Drawn() override;
+
+  private:
+    void Flush();
+    void ApplyCursor();
+
+    QPointer<SurfaceFrame> Frame_;
+    SurfaceCanvas* Canvas_ = nullptr;
+    bool FlushQueued_ = false;
+    PointerShape Pointer_ = PointerShape::Default;
+    CursorPicture Icon_;
+    std::function<void()> InnerResized_;
+};
+
+}  // namespace tessarine

@@ -1,0 +1,123 @@
+#include "platform/qt/QtWindow.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <cmath>
+
+namespace tessarine {
+namespace {
+
+int ToScreenUnits(double Value) {
+    return static_cast<int>(RoundToPixel(Value));
+}
+
+}  // namespace
+
+QtWindow::QtWindow(const TextPainter& Text, EventGuard* Guard, std::int32_t BackColor)
+    : Window(Guard) {
+    Widget_ = new MainWindowWidget(*this);
+    Client_ = std::make_unique<QtSurface>(nullptr, false, Text, Guard, BackColor);
+    Widget_->setCentralWidget(Client_->FrameWidget());
+    Client_->OnInnerResize([this] {
+        if (Widget_->isVisible()) {
+            RaiseResize();
+        }
+    });
+}
+
+QtWindow::~QtWindow() {
+    // The window widget owns the client's widgets; the client goes first.
+    Client_.reset();
+    delete Widget_.data();
+}
+
+std::string QtWindow::Caption() const {
+    return Widget_->windowTitle().toStdString();
+}
+void QtWindow::Caption(const std::string& vData) {
+    Widget_->setWindowTitle(QString::fromStdString(vData));
+}
+
+FormState QtWindow::WindowState() const {
+    const Qt::WindowStates state = Widget_->windowState();
+    if (state & Qt::WindowMinimized) {
+        return FormState::Minimized;
+    }
+    return (state & Qt::WindowMaximized) ? FormState::Maximized : FormState::Normal;
+}
+
+void QtWindow::WindowState(FormState vData) {
+    switch (vData) {
+        case FormState::Minimized:
+            Widget_->setWindowState(Qt::WindowMinimized);
+            break;
+        case FormState::Maximized:
+            Widget_->setWindowState(Qt::WindowMaximized);
+            break;
+        case FormState::Normal:
+            Widget_->setWindowState(Qt::WindowNoState);
+            break;
+    }
+}
+
+double QtWindow::Left() const {
+    return Widget_->frameGeometry().x();
+}
+void QtWindow::Left(double vData) {
+    Widget_->move(ToScreenUnits(vData), Widget_->frameGeometry().y());
+}
+double QtWindow::Top() const {
+    return Widget_->frameGeometry().y();
+}
+void QtWindow::Top(double vData) {
+    Widget_->move(Widget_->frameGeometry().x(), ToScreenUnits(vData));
+}
+double QtWindow::Width() const {
+    return Widget_->frameGeometry().width();
+}
+void QtWindow::Width(double vData) {
+    Widget_->resize(std::max(ToScreenUnits(vData) - FrameExtra().width(), 1), Widget_->height());
+}
+double QtWindow::Height() const {
+    return Widget_->frameGeometry().height();
+}
+void QtWindow::Height(double vData) {
+    Widget_->resize(Widget_->width(), std::max(ToScreenUnits(vData) - FrameExtra().height(), 1));
+}
+
+bool QtWindow::Visible() const {
+    return Widget_->isVisible();
+}
+
+void QtWindow::Show() {
+    Widget_->show();
+    RaiseResize();
+}
+
+void QtWindow::Unload() {
+    Widget_->close();
+}
+
+void QtWindow::ProcessPendingEvents() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtWindow::Closing() {
+    if (!Unloaded_) {
+        Unloaded_ = true;
+        RaiseUnload();
+    }
+}
+
+void QtWindow::StateChanged(Qt::WindowStates Before, Qt::WindowStates After) {
+    if (Widget_->isVisible() && (Before & Qt::WindowMinimized) != (After & Qt::WindowMinimized)) {
+        RaiseResize();
+    }
+}
+
+// The window system's frame around the client area; unknown (zero) until the window is shown.
+QSize QtWindow::FrameExtra() const {
+    return Widget_->frameGeometry().size() - Widget_->geometry().size();
+}
+
+}  // namespace tessarine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QPointer>
+#include <memory>
+
+#include "platform/Window.h"
+#include "platform/qt/MainWindowWidget.h"
+#include "platform/qt/QtSurface.h"
+
+namespace tessarine {
+
+class TextPainter;
+
+// The main window on the screen: a QMainWindow whose central widget is the client surface.
+// Placement is in device-independent pixels, the unit of the screen size. Resize events are
+// raised when the shown client area changes size, when the window is shown, and when it is
+// minimized or comes back from minimized (which leaves the client size alone).
+class QtWindow : public Window {
+  public:
+    QtWindow(const TextPainter& Text, EventGuard* Guard, std::int32_t BackColor);
+    ~QtWindow() override;
+    QtWindow(const QtWindow&) = delete;
+    QtWindow& operator=(const QtWindow&) = delete;
+
+    std::string Caption() const override;
+    void Caption(const std::string& vData) override;
+    FormState WindowState() const override;
+    void WindowState(FormState vData) override;
+
+    double Left() const override;
+    void Left(double vData) override;
+    double Top() const override;
+    void Top(double vData) override;
+    double Width() const override;
+    void Width(double vData) override;
+    double Height() const override;
+    void Height(double vData) override;
+
+    Surface& Client() override { return *Client_; }
+    QtSurface& ClientSurface() { return *Client_; }
+
+    bool Visible() const override;
+    void Show() override;
+    void Unload() override;
+    void ProcessPendingEvents() override;
+
+    MainWindowWidget* Widget() const { return Widget_; }
+
+    // Called by the window widget.
+    void Closing();
+    void StateChanged(Qt::WindowStates Before, Qt::WindowStates After);
+
+  private:
+    QSize FrameExtra() const;
+
+    QPointer<MainWindowWidget> Widget_;
+    std::unique_ptr<QtSurface> Client_;
+    bool Unloaded_ = false;
+};
+
+}  // namespace tessarine

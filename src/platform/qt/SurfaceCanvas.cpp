@@ -1,0 +1,51 @@
+#include "platform/qt/SurfaceCanvas.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+
+#include "platform/qt/QtSurface.h"
+
+namespace tessarine {
+namespace {
+
+std::int16_t ButtonValue(Qt::MouseButtons Buttons) {
+    return static_cast<std::int16_t>(((Buttons & Qt::LeftButton) ? 1 : 0) |
+                                     ((Buttons & Qt::RightButton) ? 2 : 0) |
+                                     ((Buttons & Qt::MiddleButton) ? 4 : 0));
+}
+
+std::int16_t ShiftValue(Qt::KeyboardModifiers Modifiers) {
+    return static_cast<std::int16_t>(((Modifiers & Qt::ShiftModifier) ? 1 : 0) |
+                                     ((Modifiers & Qt::ControlModifier) ? 2 : 0) |
+                                     ((Modifiers & Qt::AltModifier) ? 4 : 0));
+}
+
+}  // namespace
+
+SurfaceCanvas::SurfaceCanvas(QtSurface& Owner, QWidget* Parent) : QWidget(Parent), Owner_(Owner) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+}
+
+void SurfaceCanvas::paintEvent(QPaintEvent* Event) {
+    Owner_.Paint(*this, Event->rect());
+}
+
+void SurfaceCanvas::resizeEvent(QResizeEvent*) {
+    Owner_.CanvasResized();
+}
+
+void SurfaceCanvas::mouseMoveEvent(QMouseEvent* Event) {
+    const QPointF at = Event->position();
+    Owner_.MouseMoved(ButtonValue(Event->buttons()), ShiftValue(Event->modifiers()),
+                      static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
+void SurfaceCanvas::mouseReleaseEvent(QMouseEvent* Event) {
+    const QPointF at = Event->position();
+    Owner_.MouseReleased(ButtonValue(Event->button()), ShiftValue(Event->modifiers()),
+                         static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
+}  // namespace tessarine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+namespace tessarine {
+
+class QtSurface;
+
+// The inner area of a surface on the screen: shows the surface's image, passes mouse moves
+// and button releases on, and holds the surface's child controls.
+class SurfaceCanvas : public QWidget {
+  public:
+    SurfaceCanvas(QtSurface& Owner, QWidget* Parent);
+
+  protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+
+  private:
+    QtSurface& Owner_;
+};
+
+}  // namespace tessarine

@@ -1,0 +1,21 @@
+#include "platform/qt/SurfaceFrame.h"
+
+#include "platform/qt/QtSurface.h"
+
+namespace tessarine {
+
+SurfaceFrame::SurfaceFrame(QtSurface& Owner, QWidget* Parent, bool Framed)
+    : QFrame(Parent), Owner_(Owner) {
+    if (Framed) {
+        setFrameStyle(QFrame::WinPanel | QFrame::Sunken);  // 2 pixels on each side
+    } else {
+        setFrameStyle(QFrame::NoFrame);
+    }
+}
+
+void SurfaceFrame::resizeEvent(QResizeEvent* Event) {
+    QFrame::resizeEvent(Event);
+    Owner_.FrameResized();
+}
+
+}  // namespace tessarine

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "app/MainForm.h"
+#include "app/VariableModule.h"
+#include "platform/MenuItem.h"
+#include "platform/ScrollBar.h"
+#include "platform/Window.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace tessarine {
+namespace {
+
+struct MenuRow {
+    std::string caption;
+    std::string shortcut;
+    bool enabled;
+};
+
+// The menu bar as the user meets it: each menu, then its commands.
+std::vector<MenuRow> MenuBarRows(QMenuBar& bar) {
+    std::vector<MenuRow> rows;
+    for (QAction* menuAction : bar.actions()) {
+        rows.push_back({menuAction->text().toStdString(), "", menuAction->isEnabled()});
+        for (QAction* action : menuAction->menu()->actions()) {
+            rows.push_back({action->isSeparator() ? "-" : action->text().toStdString(),
+                            action->shortcut().toString(QKeySequence::PortableText).toStdString(),
+                            action->isEnabled()});
+        }
+    }
+    return rows;
+}
+
+QAction* FindCommand(QMenuBar& bar, const QString& caption) {
+    for (QAction* menuAction : bar.actions()) {
+        for (QAction* action : menuAction->menu()->actions()) {
+            if (action->text() == caption) {
+                return action;
+            }
+        }
+    }
+    return nullptr;
+}
+
+TEST(QtMainWindowTest, ShowsTheMenusAndCaptionAndQuitsThroughQuit) {
+    QtPlatform platform;
+    MainForm form(platform);
+    form.Show();
+    QApplication::processEvents();
+
+    MainWindowWidget& window = *platform.Form().Widget();
+    EXPECT_EQ(window.windowTitle().toStdString(), "Tessarine ...");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
+
+    const std::vector<MenuRow> expected = {
+        {"&File", "", true},
+        {"&Open ...", "Ctrl+O", true},
+        {"-", "", true},
+        {"&Save", "Ctrl+S", false},
+        {"Save &to ...", "Ctrl+F2", false},
+        {"-", "", true},
+        {"&Quit", "Ctrl+Q", true},
+        {"&Tile", "", false},
+        {"&Add new tile", "Ctrl+T", false},
+        {"&Remove tile", "Shift+Del", false},
+        {"Tile&Map", "", false},
+        {"&Add new frame", "Ctrl+F", false},
+        {"&Remove frame", "Del", false},
+        {"-", "", false},
+        {"&Properties ...", "Ctrl+P", false},
+    };
+    const std::vector<MenuRow> rows = MenuBarRows(*window.menuBar());
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].caption, expected[i].caption) << i;
+        EXPECT_EQ(rows[i].shortcut, expected[i].shortcut) << expected[i].caption;
+        EXPECT_EQ(rows[i].enabled, expected[i].enabled) << expected[i].caption;
+    }
+
+    // Enabling a menu brings its commands and their shortcuts back.
+    form.TileMenu().Enabled(true);
+    EXPECT_TRUE(FindCommand(*window.menuBar(), "&Add new tile")->isEnabled());
+    form.TileMenu().Enabled(false);
+
+    QAction* quit = FindCommand(*window.menuBar(), "&Quit");
+    ASSERT_NE(quit, nullptr);
+    QTimer::singleShot(0, quit, &QAction::trigger);
+    QTimer::singleShot(10000, [] { QApplication::exit(1); });  // a hang fails, not blocks
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(VariableModule::Palette || VariableModule::Tiles || VariableModule::TileMaps);
+}
+
+TEST(QtMainWindowTest, AnExceptionInAHandlerShowsAStopMessageAndTheWindowCarriesOn) {
+    QtPlatform platform;
+    MainForm form(platform);
+    form.Show();
+    QApplication::processEvents();
+
+    QString shownText;
+    QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shownText = box->text();
+            shownIcon = box->icon();
+            box->accept();
+        }
+    });
+    form.TileViewScroll().OnChange([] { throw std::runtime_error("tile view: value 5 failed"); });
+    form.TileViewScroll().Value(5);  // the change event comes from the Qt scroll bar
+
+    EXPECT_EQ(shownText.toStdString(), "tile view: value 5 failed");
+    EXPECT_EQ(shownIcon, QMessageBox::Critical);
+    EXPECT_EQ(form.TileViewScroll().Value(), 5);
+    EXPECT_TRUE(platform.Form().Widget()->isVisible());
+    ASSERT_TRUE(VariableModule::Palette);
+    form.Form().Unload();
+}
+
+}  // namespace
+}  // namespace tessarine
