@@ -53,6 +53,12 @@ MainForm::MainForm(Platform& Services, std::string StartFolder)
     TileMapViewContainer_->Top(378);
     TileMapViewContainer_->Width(159);
     TileMapViewContainer_->Height(132);
+    for (ScrollBar* bar : {TileViewScroll_.get(), TileMapViewScroll_.get()}) {
+        bar->Left(static_cast<std::int16_t>(155 - bar->Width()));
+        bar->Height(bar == TileViewScroll_.get() ? 273 : 128);
+    }
+    FrameViewScroll_->Top(static_cast<std::int16_t>(97 - FrameViewScroll_->Height()));
+    FrameViewScroll_->Width(155);
 
     CreateMenus();
     ConnectEvents();

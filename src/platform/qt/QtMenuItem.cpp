@@ -14,9 +14,11 @@ QtMenuItem::QtMenuItem(QMenuBar* Bar, const std::string& Caption, EventGuard* Gu
 QtMenuItem::QtMenuItem(QtMenuItem& Menu, const std::string& Caption, const std::string& Shortcut,
                        EventGuard* Guard)
     : MenuItem(Guard), Caption_(Caption), Shortcut_(Shortcut), Menu_(&Menu) {
-    Command_ = new QAction(QString::fromStdString(Caption), Menu.OwnMenu_);
+    Command_ = new QAction(Menu.OwnMenu_);
     if (Caption == "-") {
-        Command_->setSeparator(true);
+        Command_->setSeparator(true);  // a line only; some styles would print the caption
+    } else {
+        Command_->setText(QString::fromStdString(Caption));
     }
     Command_->setShortcut(
         QKeySequence::fromString(QString::fromStdString(Shortcut), QKeySequence::PortableText));
