@@ -147,8 +147,9 @@ void BM_CatAndSync(benchmark::State& state, int shape) {
     CountBytes(state, path);
 }
 
-// Save and the copy taken in turns within one run, so that a busy machine weighs on both alike;
-// the time shown is Save's, the counters give the copy's and Save's multiple of it.
+// Save and the copy taken in turns within one run, so that a busy machine weighs on both alike,
+// and in alternating order, so that neither always follows the other's flush. The time shown is
+// Save's; the counters give the copy's time and Save's multiple of it.
 void BM_SaveBesideCopy(benchmark::State& state, int shape) {
     using Clock = std::chrono::steady_clock;
     const std::string path = ArchivePath(kShapes[shape]);
@@ -158,15 +159,22 @@ void BM_SaveBesideCopy(benchmark::State& state, int shape) {
     archive.Load(path);
     double saveSeconds = 0;
     double copySeconds = 0;
+    bool saveFirst = true;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        archive.Save(saved);
-        const auto saveEnd = Clock::now();
-        CopyAndFlush(path, copied);
-        const auto copyEnd = Clock::now();
-        const double save = std::chrono::duration<double>(saveEnd - start).count();
+        double save = 0;
+        for (int step = 0; step < 2; ++step) {
+            const bool saving = (step == 0) == saveFirst;
+            const auto start = Clock::now();
+            if (saving) {
+                archive.Save(saved);
+            } else {
+                CopyAndFlush(path, copied);
+            }
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            (saving ? save : copySeconds) += seconds;
+        }
         saveSeconds += save;
-        copySeconds += std::chrono::duration<double>(copyEnd - saveEnd).count();
+        saveFirst = !saveFirst;
         state.SetIterationTime(save);
     }
     state.counters["copy_ms"] =
