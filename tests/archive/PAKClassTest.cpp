@@ -157,14 +157,18 @@ TEST_F(PAKClassTest, LoadAppendsToTheMembersAlreadyThere) {
     EXPECT_EQ(Names(archive), (std::vector<std::string>{"A", "B", "C", "C"}));
 }
 
-TEST_F(PAKClassTest, AMissingFileOnlySetsTheFileName) {
+TEST_F(PAKClassTest, AMissingOrZeroLengthFileOnlySetsTheFileName) {
     WriteFile("a.pak", PackedArchive({{"A", "1"}}));
-    PAKClass archive;
-    archive.Load(PathOf("a.pak"));
-    archive.Load(PathOf("missing.pak"));
-    EXPECT_EQ(archive.FileName(), PathOf("missing.pak"));
-    EXPECT_EQ(archive.Size(), 4 + 6 + 1);
-    EXPECT_EQ(Names(archive), (std::vector<std::string>{"A"}));
+    WriteFile("zero.pak", "");
+    for (const std::string name : {"missing.pak", "zero.pak"}) {
+        SCOPED_TRACE(name);
+        PAKClass archive;
+        archive.Load(PathOf("a.pak"));
+        archive.Load(PathOf(name));
+        EXPECT_EQ(archive.FileName(), PathOf(name));
+        EXPECT_EQ(archive.Size(), 4 + 6 + 1);
+        EXPECT_EQ(Names(archive), (std::vector<std::string>{"A"}));
+    }
 }
 
 struct MalformedCase {
@@ -320,6 +324,9 @@ TEST_F(PAKClassTest, TheArchiveCanReferToAnotherList) {
     EXPECT_EQ(archive.Files(), files);
     EXPECT_EQ(files->Count(), 2);
     EXPECT_EQ(files->Item(2)->Name(), "A");
+
+    EXPECT_THROW(archive.Files(nullptr), std::invalid_argument);
+    EXPECT_EQ(archive.Files(), files);
 
     archive.Clear();
     EXPECT_EQ(files->Count(), 0);

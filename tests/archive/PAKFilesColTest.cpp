@@ -77,7 +77,7 @@ TEST(PAKFilesColTest, BadPositionsAndUnknownKeysAreErrorsThatChangeNothing) {
     EXPECT_EQ(NamesInOrder(files), (std::vector<std::string>{"A", "B"}));
 }
 
-TEST(PAKFilesColTest, ADuplicateKeyIsRefusedAndTheListStaysAsItWas) {
+TEST(PAKFilesColTest, ADuplicateKeyOrANullMemberIsRefusedAndTheListStaysAsItWas) {
     PAKFilesCol files;
     files.Add(NewMember("A", ""), "K");
     try {
@@ -86,8 +86,10 @@ TEST(PAKFilesColTest, ADuplicateKeyIsRefusedAndTheListStaysAsItWas) {
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find("\"K\""), std::string::npos) << error.what();
     }
+    EXPECT_THROW(files.Add(nullptr, "OTHER"), std::invalid_argument);
     EXPECT_EQ(files.Count(), 1);
     EXPECT_EQ(files.Item("K")->Name(), "A");
+    EXPECT_THROW(files.Item("OTHER"), std::out_of_range);
 }
 
 TEST(PAKFilesColTest, ClearEmptiesListAndKeys) {
