@@ -89,7 +89,10 @@ void PAKClass::Save(const std::string& FileName) {
 void PAKClass::Extract(const std::string& TargetPath, bool CreateFolder) {
     std::size_t index = 0;
     for (const auto& member : *Files_) {
-        MemberPath::RequireSafe(member->Name(), MemberLabel(index++));
+        if (!MemberPath::Problem(member->Name()).empty()) {
+            MemberPath::RequireSafe(member->Name(), MemberLabel(index));
+        }
+        ++index;
     }
     std::string path = MemberPath::WithSeparator(TargetPath);
     if (CreateFolder) {
@@ -113,19 +116,19 @@ std::vector<std::shared_ptr<PAKFileClass>> PAKClass::ParseMembers(const std::str
     std::size_t field = 0;
     std::int64_t offset = ReadOffsetField(bytes, field, fileName);
     for (;;) {
-        const std::string label = MemberLabel(members.size());
         const std::size_t nameStart = field + kOffsetFieldLength;
         const std::size_t nameEnd = bytes.find('\0', nameStart);
         if (nameEnd == std::string::npos) {
-            ThrowMalformed(fileName, "the name of " + label + " at offset " +
+            ThrowMalformed(fileName, "the name of " + MemberLabel(members.size()) + " at offset " +
                                          std::to_string(nameStart) +
                                          " has no terminating byte 0 before the end of the file "
                                          "(length " +
                                          std::to_string(length) + ")");
         }
         if (offset > length) {
-            ThrowMalformed(fileName, "the data offset " + std::to_string(offset) + " of " + label +
-                                         " (field at offset " + std::to_string(field) +
+            ThrowMalformed(fileName, "the data offset " + std::to_string(offset) + " of " +
+                                         MemberLabel(members.size()) + " (field at offset " +
+                                         std::to_string(field) +
                                          ") lies beyond the end of the file (length " +
                                          std::to_string(length) + ")");
         }
@@ -135,7 +138,8 @@ std::vector<std::shared_ptr<PAKFileClass>> PAKClass::ParseMembers(const std::str
             ThrowMalformed(fileName, "the data offset " + std::to_string(next) + " of " +
                                          MemberLabel(members.size() + 1) + " (field at offset " +
                                          std::to_string(field) + ") is smaller than the offset " +
-                                         std::to_string(offset) + " of " + label);
+                                         std::to_string(offset) + " of " +
+                                         MemberLabel(members.size()));
         }
         const std::int64_t size = (next != 0 ? next : length) - offset;
         auto member = std::make_shared<PAKFileClass>();
@@ -180,6 +184,7 @@ std::vector<std::int32_t> PAKClass::ComputeOffsets(const std::string& target,
                                  std::to_string(kMostMembers) + " an archive can hold");
     }
     std::int64_t directoryLength = kOffsetFieldLength;
+    std::int64_t dataLength = 0;
     std::size_t index = 0;
     for (const auto& member : *Files_) {
         if (member->Name().find('\0') != std::string::npos) {
@@ -188,17 +193,19 @@ std::vector<std::int32_t> PAKClass::ComputeOffsets(const std::string& target,
                                      " holds a byte 0, which would end it early");
         }
         directoryLength += static_cast<std::int64_t>(member->Name().size()) + 5;
+        dataLength += static_cast<std::int64_t>(member->Data().size());
         ++index;
     }
+    // Offsets rise up to the length, so a length within 32 bits keeps every offset within too.
+    archiveLength =
+        ToInt32(directoryLength + dataLength, "length of the archive \"" + target + "\" to save");
     std::vector<std::int32_t> offsets;
     offsets.reserve(static_cast<std::size_t>(count));
     std::int64_t offset = directoryLength;
-    index = 0;
     for (const auto& member : *Files_) {
-        offsets.push_back(ToInt32(offset, "data offset of " + MemberLabel(index++)));
+        offsets.push_back(static_cast<std::int32_t>(offset));
         offset += static_cast<std::int64_t>(member->Data().size());
     }
-    archiveLength = ToInt32(offset, "length of the archive to save");
     return offsets;
 }
 
