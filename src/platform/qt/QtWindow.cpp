@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <cmath>
 
 namespace tessarine {
 namespace {
