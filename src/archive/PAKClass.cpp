@@ -65,19 +65,23 @@ void PAKClass::Save(const std::string& FileName) {
     std::int32_t archiveLength = 0;
     const std::vector<std::int32_t> offsets = ComputeOffsets(target, archiveLength);
 
-    std::string archive;
-    archive.reserve(static_cast<std::size_t>(archiveLength));
+    // The directory is built here; the members' bytes go to the file straight from the
+    // members, so a large archive is never copied into one more buffer.
+    std::string directory;
+    directory.reserve(static_cast<std::size_t>(offsets.empty() ? archiveLength : offsets.front()));
+    std::vector<std::string_view> pieces;
+    pieces.reserve(offsets.size() + 1);
+    pieces.emplace_back();  // the directory, once it is complete
     std::size_t index = 0;
     for (const auto& member : *Files_) {
-        archive += EncodeLong(offsets[index++]);
-        archive += member->Name();
-        archive += '\0';
+        directory += EncodeLong(offsets[index++]);
+        directory += member->Name();
+        directory += '\0';
+        pieces.emplace_back(member->Data());
     }
-    archive += EncodeLong(0);
-    for (const auto& member : *Files_) {
-        archive += member->Data();
-    }
-    WriteBinaryFile(target, archive);
+    directory += EncodeLong(0);
+    pieces.front() = directory;
+    FileService::WriteBinaryFile(target, pieces);
 
     index = 0;
     for (const auto& member : *Files_) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -15,6 +16,7 @@
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #endif
 
@@ -101,6 +103,55 @@ void WriteAll(int fd, std::string_view data, const fs::path& temporary) {
     }
 }
 
+#ifdef _WIN32
+void WritePieces(int fd, std::span<const std::string_view> pieces, const fs::path& temporary) {
+    for (std::string_view piece : pieces) {
+        WriteAll(fd, piece, temporary);
+    }
+}
+#else
+// Hands the pieces to the system in batches, so many small pieces cost few system calls.
+void WritePieces(int fd, std::span<const std::string_view> pieces, const fs::path& temporary) {
+    constexpr std::size_t kBatch = 512;  // well below every system's IOV_MAX
+    std::vector<iovec> batch;
+    batch.reserve(kBatch);
+    std::size_t next = 0;
+    while (next < pieces.size()) {
+        batch.clear();
+        std::size_t batchBytes = 0;
+        for (; next < pieces.size() && batch.size() < kBatch; ++next) {
+            if (!pieces[next].empty()) {
+                batch.push_back({const_cast<char*>(pieces[next].data()), pieces[next].size()});
+                batchBytes += pieces[next].size();
+            }
+        }
+        if (batch.empty()) {
+            continue;
+        }
+        const ssize_t count = ::writev(fd, batch.data(), static_cast<int>(batch.size()));
+        if (count < 0 && errno != EINTR) {
+            ThrowFileError("write", temporary, errno);
+        }
+        if (count == static_cast<ssize_t>(batchBytes)) {
+            continue;
+        }
+        // A short write: finish this batch piece by piece from where the system stopped.
+        std::size_t skipped = count > 0 ? static_cast<std::size_t>(count) : 0;
+        for (const iovec& piece : batch) {
+            if (skipped >= piece.iov_len) {
+                skipped -= piece.iov_len;
+                continue;
+            }
+            WriteAll(fd,
+                     std::string_view(static_cast<const char*>(piece.iov_base) + skipped,
+                                      piece.iov_len - skipped),
+                     temporary);
+            skipped = 0;
+        }
+    }
+}
+#endif
+
 }  // namespace
 
 bool FileExists(const fs::path& file) {
@@ -130,6 +181,10 @@ std::string ReadBinaryFile(const fs::path& file) {
 }
 
 void WriteBinaryFile(const fs::path& file, std::string_view data) {
+    WriteBinaryFile(file, std::span<const std::string_view>(&data, 1));
+}
+
+void WriteBinaryFile(const fs::path& file, std::span<const std::string_view> pieces) {
     fs::path temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
@@ -141,7 +196,7 @@ void WriteBinaryFile(const fs::path& file, std::string_view data) {
     }
     try {
         KeepPermissions(fd, file);
-        WriteAll(fd, data, temporary);
+        WritePieces(fd, pieces, temporary);
         if (FlushToDisk(fd) != 0) {
             ThrowFileError("flush", temporary, errno);
         }

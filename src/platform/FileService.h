@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,9 @@ std::string ReadBinaryFile(const std::filesystem::path& file);
 // access, a bad path) throws with the old file still whole and no temporary file left behind.
 // An existing target keeps its permissions.
 void WriteBinaryFile(const std::filesystem::path& file, std::string_view data);
+
+// The same, for a file made of several pieces written one after another: saves joining them
+// into one large buffer first.
+void WriteBinaryFile(const std::filesystem::path& file, std::span<const std::string_view> pieces);
 
 }  // namespace tessarine::FileService

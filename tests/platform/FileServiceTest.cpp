@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tessarine {
 namespace {
@@ -42,6 +44,25 @@ TEST_F(FileServiceTest, WritesEveryByteAndReadsItBack) {
     FileService::WriteBinaryFile(folder / "all.bin", bytes);
     EXPECT_EQ(FileService::ReadBinaryFile(folder / "all.bin"), bytes);
     EXPECT_EQ(fs::file_size(folder / "all.bin"), bytes.size());
+}
+
+TEST_F(FileServiceTest, WritesPiecesInOrder) {
+    // More pieces than one system call takes, with empty ones among them.
+    std::vector<std::string> owned;
+    std::string expected;
+    for (int i = 0; i < 1500; ++i) {
+        owned.push_back(i % 7 == 0
+                            ? std::string()
+                            : std::string(static_cast<std::size_t>(i % 13), static_cast<char>(i)));
+        expected += owned.back();
+    }
+    std::vector<std::string_view> pieces(owned.begin(), owned.end());
+    FileService::WriteBinaryFile(folder / "pieces.bin", pieces);
+    EXPECT_EQ(FileService::ReadBinaryFile(folder / "pieces.bin"), expected);
+
+    FileService::WriteBinaryFile(folder / "none.bin", std::span<const std::string_view>());
+    EXPECT_TRUE(FileService::FileExists(folder / "none.bin"));
+    EXPECT_EQ(fs::file_size(folder / "none.bin"), 0u);
 }
 
 TEST_F(FileServiceTest, ReplacesALongerFileWithAShorterOne) {
