@@ -184,9 +184,9 @@ TEST_F(MainFormTest, AnExceptionInAHandlerIsReportedAndTheProgramCarriesOn) {
 
 TEST(MainFormStartTest, KeepsTheGameFolderGivenAtStart) {
     MemoryPlatform platform;
-    MainForm form(platform, "/games/dune");
+    MainForm form(platform, "/games/tiles");
     form.Show();
-    EXPECT_EQ(form.StartFolder(), "/games/dune");
+    EXPECT_EQ(form.StartFolder(), "/games/tiles");
     EXPECT_TRUE(form.GameFolder.empty());
 }
 

@@ -21,7 +21,7 @@ TEST(AddBackslashTest, EndsEveryPathWithOneSeparator) {
         std::string expected;
     };
     const Case cases[] = {
-        {s + "games" + s + "dune", s + "games" + s + "dune" + s},  // plain path
+        {s + "games" + s + "tiles", s + "games" + s + "tiles" + s},  // plain path
         {s + "games" + s, s + "games" + s},                        // already ends with it
         {s, s},                                                    // the root
         {"", s},                                                   // the empty path
@@ -37,8 +37,8 @@ TEST(AddBackslashTest, EndsEveryPathWithOneSeparator) {
 
 TEST(BrowseForFolderTest, GivesTheChosenFolderOrNothingWhenCancelled) {
     ScriptedDialogs dialogs;
-    dialogs.AnswerFolder("/games/dune");
-    EXPECT_EQ(FolderModule::BrowseForFolder(dialogs, "Select the game folder"), "/games/dune");
+    dialogs.AnswerFolder("/games/tiles");
+    EXPECT_EQ(FolderModule::BrowseForFolder(dialogs, "Select the game folder"), "/games/tiles");
     dialogs.AnswerFolder("");  // the user cancels
     EXPECT_EQ(FolderModule::BrowseForFolder(dialogs, "Select the game folder"), "");
     EXPECT_EQ(dialogs.FolderTitles().size(), 2u);

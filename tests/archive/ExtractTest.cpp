@@ -115,8 +115,8 @@ TEST(MemberPathTest, AddsOneSeparatorAndCutsTheArchiveNameAtItsLastDot) {
     EXPECT_EQ(MemberPath::WithSeparator("out/"), "out/");
     EXPECT_EQ(MemberPath::WithSeparator("/"), "/");
     EXPECT_EQ(MemberPath::WithSeparator(""), "/");
-    EXPECT_EQ(MemberPath::BaseName("/games/dune/DUNE.PAK"), "DUNE");
-    EXPECT_EQ(MemberPath::BaseName("/games/dune/ARCHIVE"), "ARCHIVE");
+    EXPECT_EQ(MemberPath::BaseName("/games/tiles/DUNE.PAK"), "DUNE");
+    EXPECT_EQ(MemberPath::BaseName("/games/tiles/ARCHIVE"), "ARCHIVE");
     EXPECT_EQ(MemberPath::BaseName("/games/v1.2/ARCHIVE"), "ARCHIVE");
     EXPECT_EQ(MemberPath::BaseName("a.b.c"), "a.b");
 }

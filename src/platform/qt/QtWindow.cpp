@@ -64,24 +64,30 @@ double QtWindow::Left() const {
 }
 void QtWindow::Left(double vData) {
     Widget_->move(ToScreenUnits(vData), Widget_->frameGeometry().y());
+    RememberOuter(Widget_->frameGeometry());
 }
 double QtWindow::Top() const {
     return Widget_->frameGeometry().y();
 }
 void QtWindow::Top(double vData) {
     Widget_->move(Widget_->frameGeometry().x(), ToScreenUnits(vData));
+    RememberOuter(Widget_->frameGeometry());
 }
 double QtWindow::Width() const {
     return Widget_->frameGeometry().width();
 }
 void QtWindow::Width(double vData) {
     Widget_->resize(std::max(ToScreenUnits(vData) - FrameExtra().width(), 1), Widget_->height());
+    RememberOuter(QRect(Widget_->frameGeometry().topLeft(),
+                        QSize(ToScreenUnits(vData), Widget_->frameGeometry().height())));
 }
 double QtWindow::Height() const {
     return Widget_->frameGeometry().height();
 }
 void QtWindow::Height(double vData) {
     Widget_->resize(Widget_->width(), std::max(ToScreenUnits(vData) - FrameExtra().height(), 1));
+    RememberOuter(QRect(Widget_->frameGeometry().topLeft(),
+                        QSize(Widget_->frameGeometry().width(), ToScreenUnits(vData))));
 }
 
 bool QtWindow::Visible() const {
@@ -109,9 +115,34 @@ void QtWindow::Closing() {
 }
 
 void QtWindow::StateChanged(Qt::WindowStates Before, Qt::WindowStates After) {
+    if (!(After & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        CorrectPlacementForFrame();
+    }
     if (Widget_->isVisible() && (Before & Qt::WindowMinimized) != (After & Qt::WindowMinimized)) {
         RaiseResize();
     }
+}
+
+void QtWindow::RememberOuter(QRect Requested) {
+    if (FrameExtra().isNull()) {
+        RequestedOuter_ = Requested;
+        FrameUnknownAtPlacement_ = true;
+    } else {
+        FrameUnknownAtPlacement_ = false;
+    }
+}
+
+// Before the first show the frame is unknown, so the outer size asked for was given to the
+// client area. Once the window is back in its normal state with a known frame, the client
+// area shrinks by the frame, once; later moves and resizes by the user are left alone.
+void QtWindow::CorrectPlacementForFrame() {
+    const QSize frame = FrameExtra();
+    if (!FrameUnknownAtPlacement_ || frame.isNull() || !Widget_->isVisible()) {
+        return;
+    }
+    FrameUnknownAtPlacement_ = false;
+    Widget_->resize((RequestedOuter_.size() - frame).expandedTo(QSize(1, 1)));
+    Widget_->move(RequestedOuter_.topLeft());
 }
 
 // The window system's frame around the client area; unknown (zero) until the window is shown.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 #include <memory>
 
 #include "platform/Window.h"
@@ -52,10 +53,16 @@ class QtWindow : public Window {
 
   private:
     QSize FrameExtra() const;
+    void RememberOuter(QRect Requested);
+    void CorrectPlacementForFrame();
 
     QPointer<MainWindowWidget> Widget_;
     std::unique_ptr<QtSurface> Client_;
     bool Unloaded_ = false;
+    // The outer placement asked for while the window system's frame was still unknown; it is
+    // set again once the frame is known, so that the restored window has that outer size.
+    QRect RequestedOuter_;
+    bool FrameUnknownAtPlacement_ = false;
 };
 
 }  // namespace tessarine
