@@ -43,6 +43,32 @@ TEST(EventGuardTest, AFailingMessageBoxDoesNotEscapeEither) {
     EXPECT_NO_THROW(guard.Run([] { throw std::runtime_error("first"); }));
 }
 
+// The message box is modal, but timers keep ticking under it: a tick handler that fails again
+// while the box is open must not open a box on top of it, and so on without end.
+TEST(EventGuardTest, AFailureUnderItsOpenMessageIsNotStackedOnIt) {
+    struct TickingDialogs : ScriptedDialogs {
+        EventGuard* Guard = nullptr;
+        int TicksUnderTheBox = 0;
+        void ShowMessage(MessageIcon Icon, const std::string& Title,
+                         const std::string& Text) override {
+            ScriptedDialogs::ShowMessage(Icon, Title, Text);
+            if (TicksUnderTheBox < 20) {  // bounds the test if boxes do stack
+                ++TicksUnderTheBox;
+                Guard->Run([] { throw std::runtime_error("hover refresh failed"); });
+            }
+        }
+    } dialogs;
+    EventGuard guard(dialogs);
+    dialogs.Guard = &guard;
+    guard.Run([] { throw std::runtime_error("hover refresh failed"); });
+    EXPECT_EQ(dialogs.TicksUnderTheBox, 1);
+    EXPECT_EQ(dialogs.Messages().size(), 1u);
+
+    guard.Run([] { throw std::runtime_error("later failure"); });  // the box is closed again
+    ASSERT_EQ(dialogs.Messages().size(), 2u);
+    EXPECT_EQ(dialogs.Messages()[1].Text, "later failure");
+}
+
 TEST(ScriptedDialogsTest, AnswersFromTheScriptThenCancels) {
     ScriptedDialogs dialogs;
     dialogs.AnswerFolder("/games/one");
