@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 #include <string>
 #include <vector>
 
@@ -125,6 +127,28 @@ TEST(QtMainWindowTest, AnExceptionInAHandlerShowsAStopMessageAndTheWindowCarries
     EXPECT_TRUE(platform.Form().Widget()->isVisible());
     ASSERT_TRUE(VariableModule::Palette);
     form.Form().Unload();
+}
+
+// The close button's request reaches the program as a queued window-system event. Arriving
+// while a handler lets events through (the resize handler, the palette's redraw), it waits for
+// the handler to end: unloading releases the model objects the handler is still using.
+TEST(QtMainWindowTest, ACloseArrivingWhileAHandlerLetsEventsThroughWaitsForTheHandler) {
+    QtPlatform platform;
+    Window& window = platform.MainWindow();
+    int unloads = 0;
+    window.OnUnload([&] { ++unloads; });
+    window.Show();
+    QApplication::processEvents();
+    QWidget& widget = *platform.Form().Widget();
+
+    QCoreApplication::postEvent(widget.windowHandle(), new QCloseEvent);
+    window.ProcessPendingEvents();
+    EXPECT_EQ(unloads, 0);
+    EXPECT_TRUE(widget.isVisible());
+
+    QApplication::processEvents();  // the handler is over
+    EXPECT_EQ(unloads, 1);
+    EXPECT_FALSE(widget.isVisible());
 }
 
 }  // namespace
