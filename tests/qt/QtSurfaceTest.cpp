@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "platform/ScreenColor.h"
+#include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtTextPainter.h"
 
 namespace tessarine {
@@ -61,6 +62,21 @@ TEST(QtSurfaceTest, RepaintsOnlyWhatWasDrawnSinceTheLastRepaint) {
     recorder.Paints = 0;
     LetEventsThrough();
     EXPECT_EQ(recorder.Paints, 0);  // nothing drawn, nothing repainted
+}
+
+// A handler that lets events through (the palette's redraw) does so to show what it drew.
+TEST(QtSurfaceTest, LettingEventsThroughOnceRepaintsWhatWasDrawnBefore) {
+    QtPlatform platform;
+    Window& window = platform.MainWindow();
+    window.Show();
+    LetEventsThrough();
+    PaintRecorder recorder;
+    platform.Form().ClientSurface().CanvasWidget()->installEventFilter(&recorder);
+
+    window.Client().SetPixel(3, 4, ScreenColor(255, 0, 0));
+    window.ProcessPendingEvents();
+    EXPECT_TRUE(recorder.Painted.contains(QPoint(3, 4)));
+    window.Unload();
 }
 
 TEST(QtSurfaceTest, AFramedSurfaceDrawsInsideItsSunkenFrame) {
