@@ -44,7 +44,8 @@ class Window {
     // window is gone.
     virtual void Unload() = 0;
     // Lets queued paint, resize and timer events through, never mouse, keyboard or menu input,
-    // so no input handler runs inside another.
+    // so no input handler runs inside another; a close asked for meanwhile waits until the
+    // handler has returned.
     virtual void ProcessPendingEvents() = 0;
 
     void OnResize(std::function<void()> Handler) { Resized_ = std::move(Handler); }

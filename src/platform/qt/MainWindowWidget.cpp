@@ -10,8 +10,11 @@ namespace tessarine {
 MainWindowWidget::MainWindowWidget(QtWindow& Owner) : Owner_(Owner) {}
 
 void MainWindowWidget::closeEvent(QCloseEvent* Event) {
-    Owner_.Closing();
-    Event->accept();
+    if (Owner_.Closing()) {
+        Event->accept();
+    } else {
+        Event->ignore();
+    }
 }
 
 void MainWindowWidget::changeEvent(QEvent* Event) {

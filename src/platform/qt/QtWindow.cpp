@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QMetaObject>
 
 namespace tessarine {
 namespace {
@@ -104,14 +105,28 @@ void QtWindow::Unload() {
 }
 
 void QtWindow::ProcessPendingEvents() {
+    ++Pumping_;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    --Pumping_;
+    if (Pumping_ == 0 && CloseWaiting_) {
+        CloseWaiting_ = false;
+        QMetaObject::invokeMethod(
+            Widget_.data(), [this] { Widget_->close(); }, Qt::QueuedConnection);
+    }
 }
 
-void QtWindow::Closing() {
+bool QtWindow::Closing() {
+    if (Pumping_ > 0) {
+        // The window system's close request is not input, so it comes through the pump; the
+        // handler that pumps goes on afterwards with the model objects that unloading releases.
+        CloseWaiting_ = true;
+        return false;
+    }
     if (!Unloaded_) {
         Unloaded_ = true;
         RaiseUnload();
     }
+    return true;
 }
 
 void QtWindow::StateChanged(Qt::WindowStates Before, Qt::WindowStates After) {

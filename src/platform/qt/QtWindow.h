@@ -47,8 +47,8 @@ class QtWindow : public Window {
 
     MainWindowWidget* Widget() const { return Widget_; }
 
-    // Called by the window widget.
-    void Closing();
+    // Called by the window widget when it is asked to close; false while the close must wait.
+    bool Closing();
     void StateChanged(Qt::WindowStates Before, Qt::WindowStates After);
 
   private:
@@ -59,6 +59,9 @@ class QtWindow : public Window {
     QPointer<MainWindowWidget> Widget_;
     std::unique_ptr<QtSurface> Client_;
     bool Unloaded_ = false;
+    // How deep handlers are inside ProcessPendingEvents, and a close that arrived there.
+    int Pumping_ = 0;
+    bool CloseWaiting_ = false;
     // The outer placement asked for while the window system's frame was still unknown; it is
     // set again once the frame is known, so that the restored window has that outer size.
     QRect RequestedOuter_;
