@@ -106,6 +106,9 @@ void QtWindow::Unload() {
 
 void QtWindow::ProcessPendingEvents() {
     ++Pumping_;
+    // The surfaces ask for their repaints from queued calls; delivering those first puts the
+    // repaints of what the handler drew so far among the events that now come through.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     --Pumping_;
     if (Pumping_ == 0 && CloseWaiting_) {
