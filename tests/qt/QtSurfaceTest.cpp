@@ -120,6 +120,20 @@ TEST(QtSurfaceTest, TextUsesTahomaOrTheDefaultSansSerifAtElevenPixels) {
         }
     }
     EXPECT_GT(inked, 50);
+
+    // A stem in a red text colour is red: the colour's components are in their places.
+    surface.Clear();
+    surface.ForeColor(ScreenColor(200, 10, 30));
+    surface.Print(0, 0, "IIII");
+    bool red = false;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            const std::int32_t color = surface.Image().Pixel(x, y);
+            red = red || ((color & 0xFF) > 150 && ((color >> 8) & 0xFF) < 100 &&
+                          ((color >> 16) & 0xFF) < 100);
+        }
+    }
+    EXPECT_TRUE(red);
 }
 
 }  // namespace
