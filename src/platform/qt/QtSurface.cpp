@@ -1,11 +1,11 @@
 #include "platform/qt/QtSurface.h"
 
-#include <QImage>
 #include <QMetaObject>
 #include <QPainter>
 
 #include "platform/CheckedInt.h"
 #include "platform/qt/QtCursor.h"
+#include "platform/qt/RasterImage.h"
 #include "platform/qt/SurfaceCanvas.h"
 #include "platform/qt/SurfaceFrame.h"
 
@@ -99,8 +99,7 @@ void QtSurface::Paint(QWidget& Canvas, const QRect& Region) {
     if (image.Width() == 0 || image.Height() == 0) {
         return;
     }
-    const QImage shown(reinterpret_cast<const uchar*>(image.Bits()), image.Width(), image.Height(),
-                       image.Width() * 4, QImage::Format_RGB32);
+    const QImage shown = RasterImage(image);
     QPainter painter(&Canvas);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(Region, shown, Region);

@@ -2,12 +2,13 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QImage>
 #include <QPainter>
 #include <QString>
 
 #include "platform/CheckedInt.h"
 #include "platform/Raster.h"
+#include "platform/ScreenColor.h"
+#include "platform/qt/RasterImage.h"
 
 namespace tessarine {
 namespace {
@@ -50,14 +51,13 @@ void QtTextPainter::Print(Raster& Image, int X, int Y, const std::string& Text,
     if (Image.Width() == 0 || Image.Height() == 0 || Text.empty()) {
         return;
     }
-    QImage target(reinterpret_cast<uchar*>(Image.Bits()), Image.Width(), Image.Height(),
-                  Image.Width() * 4, QImage::Format_RGB32);
+    QImage target = RasterImage(Image);
     const QString text = ToQString(Text);
     const QPoint baseline(X, Y + Metrics_.ascent());
     {
         QPainter painter(&target);
         painter.setFont(Font_);
-        painter.setPen(QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF));
+        painter.setPen(QColor::fromRgb(PixelWord(Color)));
         painter.drawText(baseline, text);
     }
     const QRect covered = Metrics_.boundingRect(text).translated(baseline).united(
