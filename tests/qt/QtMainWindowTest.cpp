@@ -9,12 +9,15 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "app/FolderModule.h"
 #include "app/MainForm.h"
 #include "app/VariableModule.h"
 #include "platform/MenuItem.h"
+#include "platform/Screen.h"
 #include "platform/ScrollBar.h"
 #include "platform/Window.h"
 #include "platform/qt/QtPlatform.h"
@@ -127,6 +130,39 @@ TEST(QtMainWindowTest, AnExceptionInAHandlerShowsAStopMessageAndTheWindowCarries
     EXPECT_TRUE(platform.Form().Widget()->isVisible());
     ASSERT_TRUE(VariableModule::Palette);
     form.Form().Unload();
+}
+
+TEST(QtMainWindowTest, RestoresToSevenEighthsOfTheScreenCentred) {
+    QtPlatform platform;
+    MainForm form(platform);
+    form.Show();
+    QApplication::processEvents();
+    Window& window = form.Form();
+    window.WindowState(FormState::Normal);
+    QApplication::processEvents();
+
+    // Whole device-independent pixels: the screen's units, as the window system places windows.
+    const double screenWidth = platform.TheScreen().Width();
+    const double screenHeight = platform.TheScreen().Height();
+    const double width = std::nearbyint(screenWidth / 8 * 7);
+    const double height = std::nearbyint(screenHeight / 8 * 7);
+    EXPECT_EQ(window.Width(), width);
+    EXPECT_EQ(window.Height(), height);
+    EXPECT_EQ(window.Left(), std::nearbyint((screenWidth - width) / 2));
+    EXPECT_EQ(window.Top(), std::nearbyint((screenHeight - height) / 2));
+    window.Unload();
+}
+
+TEST(QtMainWindowTest, CancellingTheFolderDialogGivesNothing) {
+    QtPlatform platform;
+    QTimer closer;  // closes the dialog as soon as it is up
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            dialog->close();
+        }
+    });
+    closer.start(10);
+    EXPECT_EQ(FolderModule::BrowseForFolder(platform.TheDialogs(), "Select the game folder"), "");
 }
 
 // The close button's request reaches the program as a queued window-system event. Arriving
