@@ -62,6 +62,11 @@ void PAKClass::Load(const std::string& FileName) {
 
 void PAKClass::Save(const std::string& FileName) {
     const std::string& target = FileName.empty() ? FileName_ : FileName;
+    if (target.empty()) {
+        // Checked here: a temporary file for the name "" would be written in the current folder.
+        throw std::runtime_error(
+            "Cannot save the archive: no file name was given and the archive has none");
+    }
     std::int32_t archiveLength = 0;
     const std::vector<std::int32_t> offsets = ComputeOffsets(target, archiveLength);
 

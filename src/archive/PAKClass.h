@@ -33,8 +33,9 @@ class PAKClass {
 
     // Writes every member in list order with a fresh directory, to FileName or, when that is
     // "", to the archive's own FileName; then sets each member's Offset and Size. Throws before
-    // writing when the list cannot be stored (more than 32767 members, a name holding a byte 0,
-    // offsets beyond 32 bits); a failed write leaves the old file whole.
+    // writing when there is no file name at all or the list cannot be stored (more than 32767
+    // members, a name holding a byte 0, offsets beyond 32 bits); a failed write leaves the old
+    // file whole.
     void Save(const std::string& FileName = "");
 
     // Writes every member as TargetPath/<member name>, or TargetPath/<archive base name>/...

@@ -314,6 +314,24 @@ TEST_F(PAKClassTest, ANameHoldingAByteZeroIsRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(archive.Files()->Item(1)->Offset(), 0);
 }
 
+TEST_F(PAKClassTest, SaveWithoutAnyFileNameIsRefusedBeforeAnythingIsWritten) {
+    // Run from the test folder: a temporary file for the name "" would land in the current one.
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder);
+    PAKClass archive;
+    archive.Files()->Add(NewMember("A", "1"));
+    std::string message;
+    try {
+        archive.Save();
+    } catch (const std::runtime_error& error) {
+        message = error.what();
+    }
+    fs::current_path(previous);
+    EXPECT_NE(message.find("no file name"), std::string::npos) << "got: " << message;
+    EXPECT_TRUE(Listing().empty());
+    EXPECT_EQ(archive.Files()->Item(1)->Offset(), 0);
+}
+
 TEST_F(PAKClassTest, TheArchiveCanReferToAnotherList) {
     auto files = std::make_shared<PAKFilesCol>();
     files->Add(NewMember("OWN", ""));
