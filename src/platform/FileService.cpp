@@ -185,6 +185,9 @@ void WriteBinaryFile(const fs::path& file, std::string_view data) {
 }
 
 void WriteBinaryFile(const fs::path& file, std::span<const std::string_view> pieces) {
+    if (!file.has_filename()) {
+        throw std::runtime_error("Cannot write \"" + file.string() + "\": no file name given");
+    }
     fs::path temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {

@@ -78,6 +78,13 @@ TEST_F(FileServiceTest, FailedWriteThrowsAndLeavesNothingBehind) {
     EXPECT_EQ(FilesInFolder(), 0u);
 }
 
+TEST_F(FileServiceTest, PathWithoutAFileNameIsRefusedBeforeWriting) {
+    for (const fs::path& path : {fs::path(), folder / ""}) {
+        EXPECT_THROW(FileService::WriteBinaryFile(path, "data"), std::runtime_error) << path;
+    }
+    EXPECT_EQ(FilesInFolder(), 0u);
+}
+
 TEST_F(FileServiceTest, FailedReplaceKeepsTheOldContent) {
     // A folder in the way makes the final rename fail after the data was written.
     fs::create_directories(folder / "target" / "inside");
