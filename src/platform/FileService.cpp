@@ -6,7 +6,6 @@
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
-#include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -16,7 +15,6 @@
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <unistd.h>
 #endif
 
@@ -103,54 +101,32 @@ void WriteAll(int fd, std::string_view data, const fs::path& temporary) {
     }
 }
 
-#ifdef _WIN32
+// Large pieces go to the system as they are; runs of small ones are gathered first, so that
+// many small pieces cost few system calls and no piece is copied twice.
 void WritePieces(int fd, std::span<const std::string_view> pieces, const fs::path& temporary) {
+    constexpr std::size_t kSmallPiece = 64 * 1024;
+    constexpr std::size_t kGathered = 1024 * 1024;
+    std::string gathered;
+    const auto flushGathered = [&] {
+        WriteAll(fd, gathered, temporary);
+        gathered.clear();
+    };
     for (std::string_view piece : pieces) {
-        WriteAll(fd, piece, temporary);
-    }
-}
-#else
-// Hands the pieces to the system in batches, so many small pieces cost few system calls.
-void WritePieces(int fd, std::span<const std::string_view> pieces, const fs::path& temporary) {
-    constexpr std::size_t kBatch = 512;  // well below every system's IOV_MAX
-    std::vector<iovec> batch;
-    batch.reserve(kBatch);
-    std::size_t next = 0;
-    while (next < pieces.size()) {
-        batch.clear();
-        std::size_t batchBytes = 0;
-        for (; next < pieces.size() && batch.size() < kBatch; ++next) {
-            if (!pieces[next].empty()) {
-                batch.push_back({const_cast<char*>(pieces[next].data()), pieces[next].size()});
-                batchBytes += pieces[next].size();
-            }
-        }
-        if (batch.empty()) {
+        if (piece.size() >= kSmallPiece) {
+            flushGathered();
+            WriteAll(fd, piece, temporary);
             continue;
         }
-        const ssize_t count = ::writev(fd, batch.data(), static_cast<int>(batch.size()));
-        if (count < 0 && errno != EINTR) {
-            ThrowFileError("write", temporary, errno);
+        if (gathered.size() + piece.size() > kGathered) {
+            flushGathered();
         }
-        if (count == static_cast<ssize_t>(batchBytes)) {
-            continue;
+        if (gathered.capacity() < kGathered) {
+            gathered.reserve(kGathered);
         }
-        // A short write: finish this batch piece by piece from where the system stopped.
-        std::size_t skipped = count > 0 ? static_cast<std::size_t>(count) : 0;
-        for (const iovec& piece : batch) {
-            if (skipped >= piece.iov_len) {
-                skipped -= piece.iov_len;
-                continue;
-            }
-            WriteAll(fd,
-                     std::string_view(static_cast<const char*>(piece.iov_base) + skipped,
-                                      piece.iov_len - skipped),
-                     temporary);
-            skipped = 0;
-        }
+        gathered.append(piece);
     }
+    flushGathered();
 }
-#endif
 
 }  // namespace
 

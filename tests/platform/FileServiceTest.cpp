@@ -47,13 +47,13 @@ TEST_F(FileServiceTest, WritesEveryByteAndReadsItBack) {
 }
 
 TEST_F(FileServiceTest, WritesPiecesInOrder) {
-    // More pieces than one system call takes, with empty ones among them.
+    // Runs of small pieces that fill the gathering buffer more than once, empty pieces, and
+    // large pieces between them that go to the file directly.
     std::vector<std::string> owned;
     std::string expected;
-    for (int i = 0; i < 1500; ++i) {
-        owned.push_back(i % 7 == 0
-                            ? std::string()
-                            : std::string(static_cast<std::size_t>(i % 13), static_cast<char>(i)));
+    for (int i = 0; i < 3000; ++i) {
+        const std::size_t size = i % 7 == 0 ? 0 : i % 500 == 1 ? 100000 : 1000 + i % 13;
+        owned.emplace_back(size, static_cast<char>(i));
         expected += owned.back();
     }
     std::vector<std::string_view> pieces(owned.begin(), owned.end());
