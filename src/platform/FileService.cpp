@@ -130,6 +130,20 @@ void WritePieces(int fd, std::span<const std::string_view> pieces, const fs::pat
 
 }  // namespace
 
+namespace {
+
+// A link to the file stays a link: the new content replaces the file it points to.
+fs::path ResolveLink(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_symlink(file, error)) {
+        return file;
+    }
+    const fs::path resolved = fs::weakly_canonical(file, error);
+    return error ? file : resolved;
+}
+
+}  // namespace
+
 bool FileExists(const fs::path& file) {
     std::error_code error;
     return fs::is_regular_file(file, error);
@@ -164,17 +178,18 @@ void WriteBinaryFile(const fs::path& file, std::span<const std::string_view> pie
     if (!file.has_filename()) {
         throw std::runtime_error("Cannot write \"" + file.string() + "\": no file name given");
     }
+    const fs::path target = ResolveLink(file);
     fs::path temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
-        temporary = TemporaryNameFor(file);
+        temporary = TemporaryNameFor(target);
         fd = OpenExclusive(temporary);
         if (fd < 0 && (errno != EEXIST || attempt > 100)) {
-            ThrowFileError("create a file beside", file, errno);
+            ThrowFileError("create a file beside", target, errno);
         }
     }
     try {
-        KeepPermissions(fd, file);
+        KeepPermissions(fd, target);
         WritePieces(fd, pieces, temporary);
         if (FlushToDisk(fd) != 0) {
             ThrowFileError("flush", temporary, errno);
@@ -185,9 +200,9 @@ void WriteBinaryFile(const fs::path& file, std::span<const std::string_view> pie
             ThrowFileError("close", temporary, errno);
         }
         std::error_code error;
-        fs::rename(temporary, file, error);
+        fs::rename(temporary, target, error);
         if (error) {
-            ThrowFileError("replace", file, error.value());
+            ThrowFileError("replace", target, error.value());
         }
     } catch (...) {
         if (fd >= 0) {
@@ -197,7 +212,7 @@ void WriteBinaryFile(const fs::path& file, std::span<const std::string_view> pie
         fs::remove(temporary, ignored);
         throw;
     }
-    FlushFolder(file.parent_path());
+    FlushFolder(target.parent_path());
 }
 
 }  // namespace tessarine::FileService

@@ -100,6 +100,16 @@ TEST_F(FileServiceTest, FailedReplaceKeepsTheOldContent) {
 }
 
 #ifndef _WIN32
+TEST_F(FileServiceTest, WritingThroughALinkKeepsTheLink) {
+    fs::create_directories(folder / "real");
+    FileService::WriteBinaryFile(folder / "real" / "a.bin", "old");
+    fs::create_symlink(folder / "real" / "a.bin", folder / "link.bin");
+    FileService::WriteBinaryFile(folder / "link.bin", "new");
+    EXPECT_TRUE(fs::is_symlink(folder / "link.bin"));
+    EXPECT_EQ(FileService::ReadBinaryFile(folder / "real" / "a.bin"), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "real"), {}), 1);
+}
+
 TEST_F(FileServiceTest, ReplacedFileKeepsItsPermissions) {
     FileService::WriteBinaryFile(folder / "a.bin", "one");
     fs::permissions(folder / "a.bin",
