@@ -3,45 +3,17 @@
 // the bytes that were loaded.
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 
-#include <unistd.h>
-
+#include "ScratchFiles.h"
 #include "bitmap/BitmapClass.h"
 #include "platform/FileService.h"
 
 namespace {
-namespace fs = std::filesystem;
 
-// Memory-backed when the system has it, so a run costs no disk writes.
-fs::path ScratchFolder() {
-    std::error_code error;
-    if (fs::is_directory("/dev/shm", error)) {
-        return "/dev/shm";
-    }
-    return fs::temp_directory_path();
-}
-
-struct ScratchFiles {
-    fs::path input;
-    fs::path output;
-    ScratchFiles() {
-        const std::string stem = "tessarine-bitmap-fuzz-" + std::to_string(::getpid());
-        input = ScratchFolder() / (stem + ".bmp");
-        output = ScratchFolder() / (stem + "-saved.bmp");
-    }
-    ~ScratchFiles() {
-        std::error_code ignored;
-        fs::remove(input, ignored);
-        fs::remove(output, ignored);
-    }
-};
-
-const ScratchFiles& Files() {
-    static const ScratchFiles files;
+const tessarine::fuzz::ScratchFiles& Files() {
+    static const tessarine::fuzz::ScratchFiles files("bitmap", ".bmp");
     return files;
 }
 
@@ -88,15 +60,9 @@ void WorkTheBitmap(tessarine::BitmapClass& bitmap, const std::string& input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const ScratchFiles& files = Files();
+    const tessarine::fuzz::ScratchFiles& files = Files();
     const std::string input(reinterpret_cast<const char*>(data), size);
-    {
-        std::ofstream out(files.input, std::ios::binary | std::ios::trunc);
-        out.write(input.data(), static_cast<std::streamsize>(input.size()));
-        if (!out) {
-            std::abort();
-        }
-    }
+    files.WriteInput(data, size);
     tessarine::BitmapClass bitmap;
     try {
         bitmap.Load(files.input.string());
