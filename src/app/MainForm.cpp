@@ -1,7 +1,11 @@
 #include "app/MainForm.h"
 
+#include "app/OpenCommand.h"
+#include "app/SaveCommand.h"
 #include "app/StandardFormFunctionsModule.h"
+#include "app/TileCommands.h"
 #include "app/VariableModule.h"
+#include "app/WindowLayout.h"
 #include "platform/CursorPictures.h"
 #include "platform/MenuItem.h"
 #include "platform/Platform.h"
@@ -11,6 +15,13 @@
 #include "platform/SystemColors.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
+#include "views/DragDrop.h"
+#include "views/EditView.h"
+#include "views/EditingTools.h"
+#include "views/FrameView.h"
+#include "views/TileMapView.h"
+#include "views/TileView.h"
+#include "views/ToolStrip.h"
 
 namespace tessarine {
 
@@ -20,7 +31,18 @@ MainForm::MainForm(Platform& Services, std::string StartFolder)
       StartFolder_(std::move(StartFolder)),
       lblPenContainer_(CursorPictures::Pen()),
       lblReplacerContainer_(CursorPictures::Replacer()),
-      lblColorPickContainer_(CursorPictures::ColorPick()) {
+      lblColorPickContainer_(CursorPictures::ColorPick()),
+      Layout_(std::make_unique<WindowLayout>(*this)),
+      ToolStrip_(std::make_unique<ToolStrip>(*this)),
+      EditView_(std::make_unique<EditView>(*this)),
+      TileView_(std::make_unique<TileView>(*this)),
+      TileMapView_(std::make_unique<TileMapView>(*this)),
+      FrameView_(std::make_unique<FrameView>(*this)),
+      EditingTools_(std::make_unique<EditingTools>(*this)),
+      DragDrop_(std::make_unique<DragDrop>(*this)),
+      OpenCommand_(std::make_unique<OpenCommand>(*this)),
+      SaveCommand_(std::make_unique<SaveCommand>(*this)),
+      TileCommands_(std::make_unique<TileCommands>(*this)) {
     Form_.Caption("Tessarine ...");
     Surface& client = Form_.Client();
     TileViewContainer_ = Services_.NewSurface(client, true);
@@ -107,7 +129,30 @@ void MainForm::ConnectEvents() {
         Form_MouseUp(Button, Shift, X, Y);
     });
     PaletteHoverTimer_->OnTick([this] { PaletteHoverTimer_Timer(); });
+
+    TileViewer_->OnMouseUp([this](std::int16_t Button, std::int16_t Shift, float X, float Y) {
+        TileView_->TileViewer_MouseUp(Button, Shift, X, Y);
+    });
+    TileViewer_->OnMouseMove([this](std::int16_t Button, std::int16_t Shift, float X, float Y) {
+        DragDrop_->TileViewer_MouseMove(Button, Shift, X, Y);
+    });
+    TileViewScroll_->OnChange([this] { TileView_->TileViewScroll_Change(); });
+    TileViewScroll_->OnScroll([this] { TileView_->TileViewScroll_Change(); });
+    HighlightTimer_->OnTick([this] { TileView_->HighlightTimer_Timer(); });
+    TileMapViewer_->OnMouseUp([this](std::int16_t Button, std::int16_t Shift, float X, float Y) {
+        TileMapView_->TileMapViewer_MouseUp(Button, Shift, X, Y);
+    });
+    TileMapViewScroll_->OnChange([this] { TileMapView_->TileMapViewScroll_Change(); });
+    TileMapViewScroll_->OnScroll([this] { TileMapView_->TileMapViewScroll_Change(); });
+    FrameViewScroll_->OnChange([this] { FrameView_->FrameViewScroll_Change(); });
+    FrameViewScroll_->OnScroll([this] { FrameView_->FrameViewScroll_Change(); });
+
+    FileOpen_->OnClick([this] { OpenCommand_->FileOpen_Click(); });
+    FileSave_->OnClick([this] { SaveCommand_->FileSave_Click(); });
+    FileSaveTo_->OnClick([this] { SaveCommand_->FileSaveTo_Click(); });
     FileQuit_->OnClick([this] { FileQuit_Click(); });
+    TileAddNew_->OnClick([this] { TileCommands_->TileAddNew_Click(); });
+    TileRemove_->OnClick([this] { TileCommands_->TileRemove_Click(); });
     TileMapAddNewFrame_->OnClick([this] { TileMapAddNewFrame_Click(); });
     TileMapRemoveFrame_->OnClick([this] { TileMapRemoveFrame_Click(); });
     TileMapProperties_->OnClick([this] { TileMapProperties_Click(); });
@@ -133,6 +178,7 @@ void MainForm::Form_Load() {
     PaletteClass& palette = *VariableModule::Palette;
     palette.DrawObject(&FormSurface());
     palette.ColorPickContainer(&lblColorPickContainer_);
+    palette.PendingEvents([this] { Form_.ProcessPendingEvents(); });
     palette.MouseColor1(255);
     palette.MouseColor2(0);
     palette.SetSize(105, 300);
@@ -159,12 +205,16 @@ void MainForm::Form_Unload() {
     PaletteHoverTimer_->Interval(0);
 }
 
+// The palette panel sees every move and release first, then the tool strip and the tools.
 void MainForm::Form_MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) {
     VariableModule::Palette->MouseMove(Button, Shift, X, Y);
+    EditingTools_->MouseMove(Button, X, Y);
 }
 
 void MainForm::Form_MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y) {
     VariableModule::Palette->MouseUp(Button, Shift, X, Y);
+    ToolStrip_->SelectToolAt(X, Y);
+    EditingTools_->MouseUp(Button, X, Y);
 }
 
 void MainForm::PaletteHoverTimer_Timer() {
@@ -173,8 +223,48 @@ void MainForm::PaletteHoverTimer_Timer() {
     }
 }
 
-// The controls keep their design-time places until the layout routine is written.
-void MainForm::LayoutWindow() {}
+void MainForm::LayoutWindow() {
+    Layout_->LayoutWindow();
+}
+void MainForm::DrawToolStrip() {
+    ToolStrip_->DrawToolStrip();
+}
+void MainForm::DrawEditView(bool Clear) {
+    EditView_->DrawEditView(Clear);
+}
+void MainForm::RefreshTileView() {
+    TileView_->RefreshTileView();
+}
+void MainForm::DrawViewerTile(std::int16_t TileIndex) {
+    TileView_->DrawViewerTile(TileIndex);
+}
+void MainForm::ClearHighlight() {
+    TileView_->ClearHighlight();
+}
+void MainForm::AddHighlight(std::int16_t TileIndex) {
+    TileView_->AddHighlight(TileIndex);
+}
+void MainForm::StartHighlight() {
+    TileView_->StartHighlight();
+}
+void MainForm::AnimateHighlight() {
+    TileView_->AnimateHighlight();
+}
+void MainForm::DrawTileMapList() {
+    TileMapView_->DrawTileMapList();
+}
+void MainForm::DrawFrameView(std::int16_t MapIndex, bool NewSelection) {
+    FrameView_->DrawFrameView(MapIndex, NewSelection);
+}
+void MainForm::ApplyTool(std::int16_t Button, std::int16_t X, std::int16_t Y, bool Released) {
+    EditingTools_->ApplyTool(Button, X, Y, Released);
+}
+void MainForm::OpenGameData(const std::string& Folder) {
+    OpenCommand_->OpenGameData(Folder);
+}
+void MainForm::SaveGameData(const std::string& Folder) {
+    SaveCommand_->SaveGameData(Folder);
+}
 
 void MainForm::FileQuit_Click() {
     Form_.Unload();

@@ -10,8 +10,19 @@
 
 namespace tessarine {
 
+class DragDrop;
+class EditView;
+class EditingTools;
+class FrameView;
 class MenuItem;
+class OpenCommand;
 class Platform;
+class SaveCommand;
+class TileCommands;
+class TileMapView;
+class TileView;
+class ToolStrip;
+class WindowLayout;
 class ScrollBar;
 class Surface;
 class Timer;
@@ -25,8 +36,9 @@ struct EditCell {
     std::int16_t Y = 0;
 };
 
-// The main window, the whole user interface: its controls, menus and state, start-up, the
-// window events and the menu commands. The views and the layout are routines of this class.
+// The main window, the whole user interface: its controls, menus and state, start-up, and the
+// wiring of the window events and menu commands to the views and commands, which live in files
+// of their own (src/views, src/app) and reach the shared state through this class.
 class MainForm {
   public:
     // Makes the controls and menus on the platform's main window. StartFolder is the game
@@ -102,8 +114,36 @@ class MainForm {
     std::int16_t DragTile = 0;
     std::string GameFolder;
 
-    // Places the controls and redraws everything drawn on the window surface.
-    void LayoutWindow();
+    // The routines the views and commands call on each other, by their names; each forwards to
+    // the part that owns it.
+    void LayoutWindow();                                           // app/WindowLayout
+    void DrawToolStrip();                                          // views/ToolStrip
+    void DrawEditView(bool Clear);                                 // views/EditView
+    void RefreshTileView();                                        // views/TileView
+    void DrawViewerTile(std::int16_t TileIndex);                   // views/TileView
+    void ClearHighlight();                                         // views/TileView
+    void AddHighlight(std::int16_t TileIndex);                     // views/TileView
+    void StartHighlight();                                         // views/TileView
+    void AnimateHighlight();                                       // views/TileView
+    void DrawTileMapList();                                        // views/TileMapView
+    void DrawFrameView(std::int16_t MapIndex, bool NewSelection);  // views/FrameView
+    void ApplyTool(std::int16_t Button, std::int16_t X, std::int16_t Y,
+                   bool Released);                 // views/EditingTools
+    void OpenGameData(const std::string& Folder);  // app/OpenCommand
+    void SaveGameData(const std::string& Folder);  // app/SaveCommand
+
+    // The parts themselves, for the parts that work together and for tests.
+    WindowLayout& TheLayout() { return *Layout_; }
+    ToolStrip& TheToolStrip() { return *ToolStrip_; }
+    EditView& TheEditView() { return *EditView_; }
+    TileView& TheTileView() { return *TileView_; }
+    TileMapView& TheTileMapView() { return *TileMapView_; }
+    FrameView& TheFrameView() { return *FrameView_; }
+    EditingTools& TheEditingTools() { return *EditingTools_; }
+    DragDrop& TheDragDrop() { return *DragDrop_; }
+    OpenCommand& TheOpenCommand() { return *OpenCommand_; }
+    SaveCommand& TheSaveCommand() { return *SaveCommand_; }
+    TileCommands& TheTileCommands() { return *TileCommands_; }
 
   private:
     void CreateMenus();
@@ -156,6 +196,18 @@ class MainForm {
     std::unique_ptr<MenuItem> TileMapRemoveFrame_;
     std::unique_ptr<MenuItem> TileMapMenuSep01_;
     std::unique_ptr<MenuItem> TileMapProperties_;
+
+    std::unique_ptr<WindowLayout> Layout_;
+    std::unique_ptr<ToolStrip> ToolStrip_;
+    std::unique_ptr<EditView> EditView_;
+    std::unique_ptr<TileView> TileView_;
+    std::unique_ptr<TileMapView> TileMapView_;
+    std::unique_ptr<FrameView> FrameView_;
+    std::unique_ptr<EditingTools> EditingTools_;
+    std::unique_ptr<DragDrop> DragDrop_;
+    std::unique_ptr<OpenCommand> OpenCommand_;
+    std::unique_ptr<SaveCommand> SaveCommand_;
+    std::unique_ptr<TileCommands> TileCommands_;
 };
 
 }  // namespace tessarine

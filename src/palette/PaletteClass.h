@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -61,6 +62,9 @@ class PaletteClass {
     void DrawObject(Surface* vData) { DrawObject_ = vData; }
     Label* ColorPickContainer() const { return ColorPickContainer_; }
     void ColorPickContainer(Label* vData) { ColorPickContainer_ = vData; }
+    // The window's "let pending events through" service, called before a full redraw; the
+    // panel runs without one in tests.
+    void PendingEvents(std::function<void()> vData) { PendingEvents_ = std::move(vData); }
 
     void SetSize(std::int16_t Width, std::int16_t Height);
     void SetPosition(std::int16_t XPos, std::int16_t YPos);
@@ -87,6 +91,7 @@ class PaletteClass {
     std::int16_t MouseColor2_ = 0;
     Surface* DrawObject_ = nullptr;
     Label* ColorPickContainer_ = nullptr;
+    std::function<void()> PendingEvents_;
 };
 
 }  // namespace tessarine
