@@ -93,11 +93,16 @@ Surface& MainForm::FormSurface() {
 }
 
 void MainForm::Show() {
-    if (!Loaded_) {
+    const bool starting = !Loaded_;
+    if (starting) {
         Loaded_ = true;
         Form_Load();
     }
     Form_.Show();
+    // The command-line folder is opened on the shown window, as if chosen with "&Open ...".
+    if (starting) {
+        OpenCommand_->OpenChosenFolder(StartFolder_);
+    }
 }
 
 void MainForm::CreateMenus() {
