@@ -49,6 +49,9 @@ class MemorySurface : public RasterSurface {
 
     std::int16_t Border() const { return Border_; }
 
+    // The region a window would repaint now: what was drawn since the last call.
+    PixelRect TakeDrawn() { return MutableImage().TakeDrawn(); }
+
     // Records the start of a drag; the test plays the window system and raises what follows.
     void Drag() override { ++DragsStarted_; }
     int DragsStarted() const { return DragsStarted_; }

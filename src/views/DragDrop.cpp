@@ -1,8 +1,5 @@
 #include "views/DragDrop.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "app/MainForm.h"
 #include "app/VariableModule.h"
 #include "platform/CheckedInt.h"
@@ -12,6 +9,7 @@
 #include "platform/ScrollBar.h"
 #include "platform/Surface.h"
 #include "platform/SystemColors.h"
+#include "views/TileView.h"
 
 namespace tessarine {
 namespace {
@@ -28,7 +26,7 @@ void DragDrop::TileViewer_MouseMove(std::int16_t Button, std::int16_t, float X, 
     if (Button != 1 || Form_.SelectedTileMap == 0) {
         return;
     }
-    const std::int16_t tile = TileAt(X, Y);
+    const std::int16_t tile = Form_.TheTileView().TileAt(X, Y);
     if (tile == 0) {
         return;
     }
@@ -65,7 +63,7 @@ void DragDrop::Form_DragDrop(float X, float Y) {
 
 // Unlike a click, the drop outlines no tile and leaves the tile map menu as it is.
 void DragDrop::TileViewer_DragDrop(float X, float Y) {
-    const std::int16_t tile = TileAt(X, Y);
+    const std::int16_t tile = Form_.TheTileView().TileAt(X, Y);
     if (tile == 0) {
         return;
     }
@@ -77,15 +75,6 @@ void DragDrop::TileViewer_DragDrop(float X, float Y) {
         Form_.DrawFrameView(0, false);
     }
     Form_.DrawEditView(false);
-}
-
-// Eight tiles a row at a pitch of 17; a point right of the last column counts as column 8.
-std::int16_t DragDrop::TileAt(float X, float Y) {
-    const double tile = 8 * std::floor(Y / 17.0) + std::min(std::floor(X / 17.0) + 1, 8.0);
-    if (tile < 1 || tile > VariableModule::Tiles->Count()) {
-        return 0;
-    }
-    return static_cast<std::int16_t>(tile);
 }
 
 DragDrop::DropPoint DragDrop::FindDropCell(float X, float Y) const {

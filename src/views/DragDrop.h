@@ -29,8 +29,6 @@ class DragDrop {
         std::int16_t Cell = 0;  // 0 on a gap line
     };
 
-    // The tile under a point of the tile view, 0 for none.
-    static std::int16_t TileAt(float X, float Y);
     DropPoint FindDropCell(float X, float Y) const;
     // Moves the outline off the cell it is on, if any.
     void EraseDropOutline();

@@ -152,5 +152,15 @@ TEST_F(DragDropTest, ADropOnTheTileViewSelectsThatTileWithoutOutliningIt) {
     EXPECT_EQ(form.SelectedTile, 10);
 }
 
+TEST_F(DragDropTest, TheEditViewShowsTheDroppedTileAtOnce) {
+    Tiles->Tile(37, std::string(256, '\x09'));
+    form.DragTile = 37;
+    Window().Drop(461, 60);
+    ASSERT_GE(form.EditCellCount, 2);
+    const EditCell& cell = form.EditCells[1];
+    EXPECT_EQ(cell.Tile, 37);
+    EXPECT_EQ(WindowPixel(cell.X + 1, cell.Y + 1), VariableModule::Palette->GetRGB(9));
+}
+
 }  // namespace
 }  // namespace tessarine

@@ -6,48 +6,35 @@
 #include <string>
 #include <vector>
 
+#include "ViewsTestData.h"
 #include "app/MainForm.h"
 #include "app/VariableModule.h"
-#include "platform/MemoryPlatform.h"
 #include "platform/MemorySurface.h"
 #include "platform/ScrollBar.h"
 
 namespace tessarine {
 
-// The main window on the in-memory platform with a tile set, the tile maps of a small map file
-// and an edit layout laid out by hand, so the tools and drops are tested on their own.
-class EditLayoutFixture : public ::testing::Test {
+// The views' test window with a tile set, a 2 x 2 tile map and an edit layout laid out by
+// hand, so the tools and drops are tested on their own.
+class EditLayoutFixture : public views_test::ViewsTest {
   protected:
     static constexpr std::int16_t kTwoByTwoMap = 12;  // 2 x 2 in the map table
 
-    EditLayoutFixture() {
-        form.Show();
-        VariableModule::Tiles->Count(40);
-    }
+    EditLayoutFixture() { VariableModule::Tiles->Count(40); }
 
     MemorySurface& Window() { return platform.Form().ClientSurface(); }
-    MemorySurface& Viewer() { return dynamic_cast<MemorySurface&>(form.TileViewer()); }
+    MemorySurface& Viewer() { return TileViewer(); }
     std::int32_t WindowPixel(int X, int Y) { return Window().Image().Pixel(X, Y); }
 
     // A map file whose map 12 (2 x 2) has Frames frames; cell c of frame f holds 10 * f + c.
     static std::string MapFileWithTwoByTwoFrames(int Frames) {
-        std::vector<int> words = {27};
-        const int cellsStart = 28;
-        for (int map = 1; map <= 26; ++map) {
-            words.push_back(cellsStart + (map > kTwoByTwoMap ? 4 * Frames : 0));
-        }
-        words.push_back(0);
+        std::vector<std::vector<int>> cells(kTwoByTwoMap);
         for (int frame = 1; frame <= Frames; ++frame) {
             for (int cell = 1; cell <= 4; ++cell) {
-                words.push_back(10 * frame + cell);
+                cells.back().push_back(10 * frame + cell);
             }
         }
-        std::string bytes;
-        for (const int word : words) {
-            bytes.push_back(static_cast<char>(word & 0xFF));
-            bytes.push_back(static_cast<char>((word >> 8) & 0xFF));
-        }
-        return bytes;
+        return views_test::MapFile(cells);
     }
 
     // Tile-map mode on the 2 x 2 map at Frame of Frames.
@@ -84,9 +71,6 @@ class EditLayoutFixture : public ::testing::Test {
             }
         }
     }
-
-    MemoryPlatform platform;
-    MainForm form{platform};
 };
 
 }  // namespace tessarine
