@@ -53,31 +53,30 @@ void SurfaceCanvas::mouseReleaseEvent(QMouseEvent* Event) {
 }
 
 void SurfaceCanvas::dragEnterEvent(QDragEnterEvent* Event) {
-    if (Owner_.TakesDrag(Event->mimeData())) {
-        Event->acceptProposedAction();
-    } else {
-        Event->ignore();
-    }
+    TakeDrag(Event);
 }
 
 void SurfaceCanvas::dragMoveEvent(QDragMoveEvent* Event) {
-    if (!Owner_.TakesDrag(Event->mimeData())) {
-        Event->ignore();
-        return;
+    if (TakeDrag(Event)) {
+        const QPointF at = Event->position();
+        Owner_.DraggedOver(static_cast<float>(at.x()), static_cast<float>(at.y()));
     }
-    Event->acceptProposedAction();
-    const QPointF at = Event->position();
-    Owner_.DraggedOver(static_cast<float>(at.x()), static_cast<float>(at.y()));
 }
 
 void SurfaceCanvas::dropEvent(QDropEvent* Event) {
+    if (TakeDrag(Event)) {
+        const QPointF at = Event->position();
+        Owner_.Dropped(static_cast<float>(at.x()), static_cast<float>(at.y()));
+    }
+}
+
+bool SurfaceCanvas::TakeDrag(QDropEvent* Event) {
     if (!Owner_.TakesDrag(Event->mimeData())) {
         Event->ignore();
-        return;
+        return false;
     }
     Event->acceptProposedAction();
-    const QPointF at = Event->position();
-    Owner_.Dropped(static_cast<float>(at.x()), static_cast<float>(at.y()));
+    return true;
 }
 
 }  // namespace tessarine

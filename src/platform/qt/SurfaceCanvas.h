@@ -22,6 +22,9 @@ class SurfaceCanvas : public QWidget {
     void dropEvent(QDropEvent* Event) override;
 
   private:
+    // Accepts the event when the surface takes the drag, refuses it otherwise.
+    bool TakeDrag(QDropEvent* Event);
+
     QtSurface& Owner_;
 };
 
