@@ -1,7 +1,6 @@
 #include "views/EditingTools.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "app/MainForm.h"
