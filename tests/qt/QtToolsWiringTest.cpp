@@ -85,7 +85,7 @@ TEST_F(QtToolsWiringTest, MovesAndReleasesOnTheWindowPaintWithThePen) {
 TEST_F(QtToolsWiringTest, ATileDraggedFromTheTileViewIsDroppedIntoTheFrame) {
     std::vector<std::vector<int>> cells(12);
     cells[11] = {0, 1, 2, 3};  // map 12 is 2 x 2: one frame of the tiles 1 to 4
-    TileMaps->Decompress(views_test::MapFile(cells));
+    TileMaps->Decompress(testing::MapFile(cells));
     form.SelectedTile = 0;
     form.SelectedTileMap = 12;
     ScrollBar& frames = form.FrameViewScroll();

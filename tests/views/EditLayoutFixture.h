@@ -34,7 +34,7 @@ class EditLayoutFixture : public views_test::ViewsTest {
                 cells.back().push_back(10 * frame + cell);
             }
         }
-        return views_test::MapFile(cells);
+        return testing::MapFile(cells);
     }
 
     // Tile-map mode on the 2 x 2 map at Frame of Frames.
