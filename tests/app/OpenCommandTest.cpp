@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameFolderTestSupport.h"
+#include "views/TileView.h"
 
 namespace tessarine::testing {
 namespace {
@@ -189,6 +190,10 @@ TEST_F(OpenCommandTest, ARefusedArchiveOrMemberNamesTheFileAndTheProblemAndChang
          {{"ICON.ICN", goodTiles}, {"icon.map", "odd"}},
          "The member \"icon.map\"",
          "not a whole number of 16-bit words"},
+        {"more tiles than the view shows",
+         {{"ICON.ICN", DemoGameFolder::LargeTileFile(TileView::MaxTiles + 1)}},
+         "The member \"ICON.ICN\"",
+         "holds 15417 tiles; the editor shows at most 15416"},
     };
     WriteGame("game", SolidTiles(3));
     Open(root / "game");
