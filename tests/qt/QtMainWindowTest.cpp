@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +22,7 @@
 #include "platform/ScrollBar.h"
 #include "platform/Window.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtSurface.h"
 
 namespace tessarine {
 namespace {
@@ -183,6 +185,39 @@ TEST(QtMainWindowTest, ACloseArrivingWhileAHandlerLetsEventsThroughWaitsForTheHa
     EXPECT_TRUE(widget.isVisible());
 
     QApplication::processEvents();  // the handler is over
+    EXPECT_EQ(unloads, 1);
+    EXPECT_FALSE(widget.isVisible());
+}
+
+void LetEventsRun(int Milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < Milliseconds) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+// A drag runs its own event loop inside the handler that started it; a close arriving there
+// waits until the drag is over, since the drop still reaches the model objects.
+TEST(QtMainWindowTest, ACloseArrivingDuringADragWaitsForTheDragToEnd) {
+    QtPlatform platform;
+    Window& window = platform.MainWindow();
+    int unloads = 0;
+    window.OnUnload([&] { ++unloads; });
+    window.Show();
+    QApplication::processEvents();
+    QWidget& widget = *platform.Form().Widget();
+    {
+        const QtSurface::RunningDrag drag;
+        QCoreApplication::postEvent(widget.windowHandle(), new QCloseEvent);
+        QApplication::processEvents();
+        LetEventsRun(120);
+        EXPECT_EQ(unloads, 0);
+        EXPECT_TRUE(widget.isVisible());
+    }
+    for (int wait = 0; wait < 40 && unloads == 0; ++wait) {
+        LetEventsRun(25);
+    }
     EXPECT_EQ(unloads, 1);
     EXPECT_FALSE(widget.isVisible());
 }

@@ -147,7 +147,24 @@ void QtSurface::Drag() {
         drag->setPixmap(picture);
         drag->setHotSpot(QPoint(kDragPictureSide / 2, kDragPictureSide / 2));
     }
+    const RunningDrag running;
     drag->exec(Qt::CopyAction);
+}
+
+namespace {
+int RunningDrags = 0;  // drags run one at a time, on the one user-interface thread
+}  // namespace
+
+QtSurface::RunningDrag::RunningDrag() {
+    ++RunningDrags;
+}
+
+QtSurface::RunningDrag::~RunningDrag() {
+    --RunningDrags;
+}
+
+bool QtSurface::DragRunning() {
+    return RunningDrags > 0;
 }
 
 bool QtSurface::TakesDrag(const QMimeData* Data) const {

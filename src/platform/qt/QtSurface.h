@@ -56,6 +56,17 @@ class QtSurface : public RasterSurface {
     // drag shows the part of the surface's picture under the pointer.
     void Drag() override;
 
+    // Marks a drag's nested event loop as running for as long as it lives. While one runs, the
+    // handler that started the drag is not over, so the window holds back a close request.
+    class RunningDrag {
+      public:
+        RunningDrag();
+        ~RunningDrag();
+        RunningDrag(const RunningDrag&) = delete;
+        RunningDrag& operator=(const RunningDrag&) = delete;
+    };
+    static bool DragRunning();
+
     // The outer widget (placed in the parent) and the inner one (parent of child controls).
     QWidget* FrameWidget() const;
     QWidget* CanvasWidget() const;

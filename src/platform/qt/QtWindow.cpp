@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMetaObject>
+#include <QTimer>
 
 namespace tessarine {
 namespace {
+
+constexpr int kCloseRetryMs = 50;
 
 int ToScreenUnits(double Value) {
     return static_cast<int>(RoundToPixel(Value));
@@ -123,6 +126,12 @@ bool QtWindow::Closing() {
         // The window system's close request is not input, so it comes through the pump; the
         // handler that pumps goes on afterwards with the model objects that unloading releases.
         CloseWaiting_ = true;
+        return false;
+    }
+    if (QtSurface::DragRunning()) {
+        // Likewise a drag's own event loop: the drop still to come reaches the models. The
+        // request is asked again until the drag is over.
+        QTimer::singleShot(kCloseRetryMs, Widget_.data(), [this] { Widget_->close(); });
         return false;
     }
     if (!Unloaded_) {
