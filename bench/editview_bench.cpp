@@ -69,6 +69,12 @@ class EditViewBench {
     MainForm form{platform};
 };
 
+// On a machine shared with other work the least time of several repetitions is the steadiest
+// figure; run with --benchmark_repetitions=N.
+double Least(const std::vector<double>& Times) {
+    return *std::min_element(Times.begin(), Times.end());
+}
+
 void Draw(benchmark::State& state, bool Frame, std::int64_t Pixels) {
     EditViewBench bench(state.range(0) != 0);
     MainForm& form = bench.form;
@@ -102,6 +108,7 @@ BENCHMARK(BM_DrawEditView_OneTile)
     ->ArgName("too_many")
     ->Arg(0)
     ->Arg(1)
+    ->ComputeStatistics("min", Least)
     ->Unit(benchmark::kMillisecond);
 
 void BM_DrawEditView_Frame3x3(benchmark::State& state) {
@@ -111,6 +118,7 @@ BENCHMARK(BM_DrawEditView_Frame3x3)
     ->ArgName("too_many")
     ->Arg(0)
     ->Arg(1)
+    ->ComputeStatistics("min", Least)
     ->Unit(benchmark::kMillisecond);
 
 void BM_FillPixels(benchmark::State& state) {
@@ -123,6 +131,10 @@ void BM_FillPixels(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_FillPixels)->Arg(kTilePixels)->Arg(kFramePixels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillPixels)
+    ->Arg(kTilePixels)
+    ->Arg(kFramePixels)
+    ->ComputeStatistics("min", Least)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,6 +20,31 @@ long long FloorDiv(long long Numerator, long long Denominator) {
     return quotient;
 }
 
+// Count words from Row on. Blocks of a fixed size let the compiler store several words at once,
+// which a fill of unknown length does not get at the usual optimisation level.
+void FillRow(std::uint32_t* Row, std::size_t Count, std::uint32_t Word) {
+    constexpr std::size_t kBlock = 8;
+    std::uint32_t* const blocksEnd = Row + Count / kBlock * kBlock;
+    for (; Row != blocksEnd; Row += kBlock) {
+        for (std::size_t k = 0; k < kBlock; ++k) {
+            Row[k] = Word;
+        }
+    }
+    std::fill_n(Row, Count % kBlock, Word);
+}
+
+// Two coordinates as pixels, the smaller first.
+struct Span {
+    long long Low;
+    long long High;
+};
+
+Span Sorted(double A, double B) {
+    const long long a = RoundToPixel(A);
+    const long long b = RoundToPixel(B);
+    return {std::min(a, b), std::max(a, b)};
+}
+
 PixelRect Union(const PixelRect& A, const PixelRect& B) {
     if (A.Empty()) {
         return B;
@@ -104,63 +129,70 @@ void Raster::Line(double X1, double Y1, double X2, double Y2, std::int32_t Color
     // (2 steps)), halves going up. It is carried from step to step as quotient and remainder:
     // one step adds 2 minorDelta, at most one denominator, so the quotient moves by at most one.
     const long long denominator = 2 * steps;
-    const long long numerator = 2 * first * minorDelta + steps;
-    long long offset = FloorDiv(numerator, denominator);
-    long long remainder = numerator - offset * denominator;
+    const auto minorAt = [&](long long i) {
+        return minor1 + FloorDiv(2 * i * minorDelta + steps, denominator);
+    };
+    long long minor = minorAt(first);
+    long long remainder = 2 * first * minorDelta + steps - (minor - minor1) * denominator;
     const long long minorSize = alongX ? Height_ : Width_;
-    // Pixels go straight into the image; the drawn region grows once, by their bounds.
-    const std::ptrdiff_t majorStride = alongX ? 1 : Width_;
+    // Pixels go straight into the image, by an index that follows both coordinates. Both move
+    // one way only, so the pixels drawn first and last bound the region drawn.
     const std::ptrdiff_t minorStride = alongX ? Width_ : 1;
-    long long lowMajor = majorSize;
-    long long highMajor = -1;
-    long long lowMinor = minorSize;
-    long long highMinor = -1;
+    const std::ptrdiff_t majorAdvance = (alongX ? 1 : Width_) * majorStep;
+    std::ptrdiff_t index =
+        (major1 + first * majorStep) * (alongX ? 1 : Width_) + minor * minorStride;
+    const long long twiceDelta = 2 * minorDelta;
+    long long firstDrawn = -1;
+    long long lastDrawn = -1;
     for (long long i = first; i <= last; ++i) {
-        const long long major = major1 + i * majorStep;
-        const long long minor = minor1 + offset;
         if (minor >= 0 && minor < minorSize) {
-            Pixels_[static_cast<std::size_t>(major * majorStride + minor * minorStride)] = word;
-            lowMajor = std::min(lowMajor, major);
-            highMajor = std::max(highMajor, major);
-            lowMinor = std::min(lowMinor, minor);
-            highMinor = std::max(highMinor, minor);
+            Pixels_[static_cast<std::size_t>(index)] = word;
+            if (firstDrawn < 0) {
+                firstDrawn = i;
+            }
+            lastDrawn = i;
         }
-        remainder += 2 * minorDelta;
+        index += majorAdvance;
+        remainder += twiceDelta;
         if (remainder >= denominator) {
             remainder -= denominator;
-            ++offset;
+            ++minor;
+            index += minorStride;
         } else if (remainder < 0) {
             remainder += denominator;
-            --offset;
+            --minor;
+            index -= minorStride;
         }
     }
-    if (highMajor < 0) {
+    if (firstDrawn < 0) {
         return;
     }
-    const auto low = [](long long a) { return static_cast<int>(a); };
-    const auto high = [](long long a) { return static_cast<int>(a + 1); };
-    Drawn_ = Union(
-        Drawn_, alongX ? PixelRect{low(lowMajor), low(lowMinor), high(highMajor), high(highMinor)}
-                       : PixelRect{low(lowMinor), low(lowMajor), high(highMinor), high(highMajor)});
+    const auto majorAt = [&](long long i) { return major1 + i * majorStep; };
+    const auto low = [](long long a, long long b) { return static_cast<int>(std::min(a, b)); };
+    const auto high = [](long long a, long long b) { return static_cast<int>(std::max(a, b) + 1); };
+    const long long major0 = majorAt(firstDrawn);
+    const long long majorN = majorAt(lastDrawn);
+    const long long minor0 = minorAt(firstDrawn);
+    const long long minorN = minorAt(lastDrawn);
+    Drawn_ = Union(Drawn_, alongX ? PixelRect{low(major0, majorN), low(minor0, minorN),
+                                              high(major0, majorN), high(minor0, minorN)}
+                                  : PixelRect{low(minor0, minorN), low(major0, majorN),
+                                              high(minor0, minorN), high(major0, majorN)});
 }
 
 void Raster::Rectangle(double X1, double Y1, double X2, double Y2, std::int32_t Color) {
-    const long long left = std::min(RoundToPixel(X1), RoundToPixel(X2));
-    const long long right = std::max(RoundToPixel(X1), RoundToPixel(X2));
-    const long long top = std::min(RoundToPixel(Y1), RoundToPixel(Y2));
-    const long long bottom = std::max(RoundToPixel(Y1), RoundToPixel(Y2));
+    const Span x = Sorted(X1, X2);
+    const Span y = Sorted(Y1, Y2);
     const std::uint32_t word = PixelWord(Color);
-    FillClipped(left, top, right, top, word);
-    FillClipped(left, bottom, right, bottom, word);
-    FillClipped(left, top, left, bottom, word);
-    FillClipped(right, top, right, bottom, word);
+    FillClipped(x.Low, y.Low, x.High, y.Low, word);
+    FillClipped(x.Low, y.High, x.High, y.High, word);
+    SidesClipped(x.Low, x.High, y.Low + 1, y.High - 1, word);
 }
 
 void Raster::FilledRectangle(double X1, double Y1, double X2, double Y2, std::int32_t Color) {
-    FillClipped(std::min(RoundToPixel(X1), RoundToPixel(X2)),
-                std::min(RoundToPixel(Y1), RoundToPixel(Y2)),
-                std::max(RoundToPixel(X1), RoundToPixel(X2)),
-                std::max(RoundToPixel(Y1), RoundToPixel(Y2)), PixelWord(Color));
+    const Span x = Sorted(X1, X2);
+    const Span y = Sorted(Y1, Y2);
+    FillClipped(x.Low, y.Low, x.High, y.High, PixelWord(Color));
 }
 
 std::int32_t Raster::Pixel(int X, int Y) const {
@@ -208,19 +240,46 @@ void Raster::FillClipped(long long X1, long long Y1, long long X2, long long Y2,
     if (right <= left || bottom <= top) {
         return;
     }
-    std::uint32_t* row = Pixels_.data() + static_cast<std::ptrdiff_t>(top) * Width_ + left;
+    const std::ptrdiff_t stride = Width_;
+    std::uint32_t* row = Pixels_.data() + top * stride + left;
     if (right - left == 1) {
-        // A column, as the sides of an outline: one word a row, without a fill's setup.
-        for (int y = top; y < bottom; ++y, row += Width_) {
+        // A single column: one word a row, without a fill's setup.
+        for (int y = top; y < bottom; ++y, row += stride) {
             *row = Word;
         }
     } else {
         const auto count = static_cast<std::size_t>(right - left);
-        for (int y = top; y < bottom; ++y, row += Width_) {
-            std::fill_n(row, count, Word);
+        for (int y = top; y < bottom; ++y, row += stride) {
+            FillRow(row, count, Word);
         }
     }
     Drawn_ = Union(Drawn_, {left, top, right, bottom});
+}
+
+// Columns Left and Right (one column when they are equal) from row Top to row Bottom, both
+// included, in one pass down the rows: the sides of an outline.
+void Raster::SidesClipped(long long Left, long long Right, long long Top, long long Bottom,
+                          std::uint32_t Word) {
+    const bool leftIn = Left >= 0 && Left < Width_;
+    const bool rightIn = Right != Left && Right >= 0 && Right < Width_;
+    const int top = static_cast<int>(std::max(Top, 0LL));
+    const int bottom = static_cast<int>(std::min(Bottom + 1, static_cast<long long>(Height_)));
+    if (!(leftIn || rightIn) || bottom <= top) {
+        return;
+    }
+    const std::ptrdiff_t stride = Width_;
+    std::uint32_t* row = Pixels_.data() + top * stride;
+    for (int y = top; y < bottom; ++y, row += stride) {
+        if (leftIn) {
+            row[Left] = Word;
+        }
+        if (rightIn) {
+            row[Right] = Word;
+        }
+    }
+    const int first = static_cast<int>(leftIn ? Left : Right);
+    const int last = static_cast<int>(rightIn ? Right : Left);
+    Drawn_ = Union(Drawn_, {first, top, last + 1, bottom});
 }
 
 }  // namespace tessarine

@@ -67,6 +67,8 @@ class Raster {
   private:
     void Put(long long X, long long Y, std::uint32_t Word);
     void FillClipped(long long X1, long long Y1, long long X2, long long Y2, std::uint32_t Word);
+    void SidesClipped(long long Left, long long Right, long long Top, long long Bottom,
+                      std::uint32_t Word);
 
     int Width_ = 0;
     int Height_ = 0;

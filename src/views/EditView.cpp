@@ -11,6 +11,7 @@
 #include "platform/ScrollBar.h"
 #include "platform/Surface.h"
 #include "platform/SystemColors.h"
+#include "views/Centring.h"
 
 namespace tessarine {
 namespace {
@@ -24,7 +25,7 @@ constexpr int kMostColors = 16;
 constexpr std::int32_t kTooManyFrame = ScreenColor(255, 0, 0);
 constexpr std::int32_t kTooManyCross = ScreenColor(255, 92, 0);
 
-// Floor of A / B for B > 0, also for a negative A (a free area smaller than the picture).
+// Floor of A / B for B > 0, also for a negative A (a free area too small for any zoom).
 int FloorDiv(int A, int B) {
     const int quotient = A / B;
     return (A % B != 0 && A < 0) ? quotient - 1 : quotient;
@@ -65,10 +66,10 @@ void EditView::DrawEditView(bool Clear) {
         const int size = std::min(freeWidth, freeHeight);
         const int zoom = std::max(0, FloorDiv(size - (longer - 1), kTileSide * longer));
         next.Zoom = ToInt16(zoom, "edit view zoom");
-        next.Left = ToInt16(left + FloorDiv(freeWidth - PictureSide(next.Across, zoom), 2),
+        next.Left = ToInt16(left + CentredStart(freeWidth, PictureSide(next.Across, zoom)),
                             "edit view left edge");
         next.Top =
-            ToInt16(FloorDiv(freeHeight - PictureSide(next.Down, zoom), 2), "edit view top edge");
+            ToInt16(CentredStart(freeHeight, PictureSide(next.Down, zoom)), "edit view top edge");
     }
 
     // A picture that is not the one on screen leaves parts of the old one visible (around it or

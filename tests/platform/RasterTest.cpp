@@ -113,6 +113,9 @@ const PrimitiveCase kPrimitiveCases[] = {
     {"box over the top-left corner",
      [](Raster& r) { r.FilledRectangle(-5, -5, 1, 1, kInk); },
      {{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
+    {"outline over the top-left corner, only its right side and bottom edge inside",
+     [](Raster& r) { r.Rectangle(-3, -2, 2, 1, kInk); },
+     {{0, 1}, {1, 1}, {2, 1}, {2, 0}}},
     {"outline over the bottom-right corner",
      [](Raster& r) { r.Rectangle(9, 9, 14, 14, kInk); },
      {{9, 9}, {10, 9}, {9, 10}}},
@@ -187,6 +190,8 @@ TEST(RasterTest, RemembersTheRegionDrawnSinceTheLastRepaint) {
 
     EXPECT_EQ(image.TakeDrawn(), (PixelRect{0, 2, 20, 10}));
     EXPECT_TRUE(image.Drawn().Empty());
+    image.Rectangle(17, -3, 25, 4, kInk);  // only its left side and bottom edge are inside
+    EXPECT_EQ(image.TakeDrawn(), (PixelRect{17, 0, 20, 5}));
     image.Line(-9, -9, -2, -2, kInk);
     image.Line(5, 5, 5, 5, kInk);
     EXPECT_TRUE(image.Drawn().Empty());  // nothing was drawn
