@@ -1,11 +1,128 @@
 #include "app/WindowLayout.h"
 
+#include <cmath>
+#include <string>
+
 #include "app/MainForm.h"
+#include "app/VariableModule.h"
+#include "platform/CheckedInt.h"
+#include "platform/ScrollBar.h"
+#include "platform/Surface.h"
 
 namespace tessarine {
+namespace {
+
+constexpr std::int16_t kViewerWidth = 137;
+constexpr std::int16_t kTileViewExtraWidth = 5;
+constexpr std::int16_t kTileViewHeight = 277;
+constexpr std::int16_t kFrameViewHeightBeyondBar = 84;
+constexpr std::int16_t kTileMapViewHeight = 132;
+constexpr std::int16_t kTileMapListHeight = 1664;
+constexpr std::int16_t kPaletteTop = 31;
+// Rows of the tile view and of the tile map list that one step of their scroll bars moves.
+constexpr int kTileRowHeight = 17;
+constexpr int kTileMapRowHeight = 64;
+
+// Changes a scroll bar from code under its guard tag, so its handlers take no notice. The tag
+// goes back to what it was (the empty text unless a caller holds the guard), also on a throw.
+template <typename Change>
+void Guarded(ScrollBar& Bar, Change Apply) {
+    struct Tag {
+        ScrollBar& Bar;
+        std::string Before;
+        explicit Tag(ScrollBar& Guarded) : Bar(Guarded), Before(Guarded.Tag()) { Bar.Tag("!"); }
+        ~Tag() { Bar.Tag(Before); }
+        Tag(const Tag&) = delete;
+        Tag& operator=(const Tag&) = delete;
+    } tag(Bar);
+    Apply(Bar);
+}
+
+std::int16_t Scrolled(const ScrollBar& Bar, int RowHeight, const char* What) {
+    return ToInt16(-static_cast<std::int64_t>(RowHeight) * Bar.Value(), What);
+}
+
+}  // namespace
 
 void WindowLayout::LayoutWindow() {
-    (void)Form_;
+    Surface& surface = Form_.FormSurface();
+    surface.Clear();
+    Form_.DrawToolStrip();
+    PaletteClass& palette = *VariableModule::Palette;
+    palette.SetPosition(ToInt16(static_cast<std::int64_t>(std::nearbyint(
+                                    static_cast<double>(surface.InnerWidth()) - palette.Width())),
+                                "palette panel left edge"),
+                        kPaletteTop);
+    palette.Show();
+    Form_.DrawEditView(false);
+    PlaceTileView();
+    PlaceFrameView();
+    PlaceTileMapView();
+    SetAvailability();
+}
+
+void WindowLayout::PlaceTileView() {
+    Surface& container = Form_.TileViewContainer();
+    ScrollBar& bar = Form_.TileViewScroll();
+    container.Top(0);
+    container.Left(0);
+    container.Width(ToInt16(bar.Width() + kViewerWidth + kTileViewExtraWidth, "tile view width"));
+    container.Height(kTileViewHeight);
+    Surface& viewer = Form_.TileViewer();
+    viewer.Top(Scrolled(bar, kTileRowHeight, "tile view top"));
+    viewer.Left(0);
+    viewer.Width(kViewerWidth);
+    Guarded(bar, [&](ScrollBar& b) {
+        b.Top(0);
+        b.Left(ToInt16(container.InnerWidth() - b.Width() + 1, "tile view scroll bar left"));
+        b.Height(container.InnerHeight());
+    });
+}
+
+void WindowLayout::PlaceFrameView() {
+    Surface& above = Form_.TileViewContainer();
+    Surface& container = Form_.FrameViewContainer();
+    ScrollBar& bar = Form_.FrameViewScroll();
+    container.Top(above.Height());
+    container.Left(0);
+    container.Width(above.Width());
+    container.Height(ToInt16(bar.Height() + kFrameViewHeightBeyondBar, "frame view height"));
+    Guarded(bar, [&](ScrollBar& b) {
+        b.Top(ToInt16(container.InnerHeight() - b.Height(), "frame view scroll bar top"));
+        b.Left(0);
+        b.Width(container.InnerWidth());
+    });
+}
+
+void WindowLayout::PlaceTileMapView() {
+    Surface& above = Form_.FrameViewContainer();
+    Surface& container = Form_.TileMapViewContainer();
+    ScrollBar& bar = Form_.TileMapViewScroll();
+    container.Top(ToInt16(above.Top() + above.Height(), "tile map view top"));
+    container.Left(0);
+    container.Width(above.Width());
+    container.Height(kTileMapViewHeight);
+    Surface& viewer = Form_.TileMapViewer();
+    viewer.Top(Scrolled(bar, kTileMapRowHeight, "tile map list top"));
+    viewer.Left(0);
+    viewer.Width(kViewerWidth);
+    viewer.Height(kTileMapListHeight);
+    // Unlike the tile view's bar, this one ends one pixel short of the container's right edge.
+    Guarded(bar, [&](ScrollBar& b) {
+        b.Top(0);
+        b.Left(ToInt16(container.InnerWidth() - b.Width(), "tile map scroll bar left"));
+        b.Height(container.InnerHeight());
+    });
+}
+
+void WindowLayout::SetAvailability() {
+    const bool haveTiles = VariableModule::Tiles->Count() >= 1;
+    Guarded(Form_.TileViewScroll(), [&](ScrollBar& b) { b.Enabled(haveTiles); });
+    Form_.TileViewer().Visible(haveTiles);
+    Guarded(Form_.FrameViewScroll(),
+            [&](ScrollBar& b) { b.Enabled(haveTiles && Form_.SelectedTileMap != 0); });
+    Form_.TileMapViewer().Visible(haveTiles);
+    Guarded(Form_.TileMapViewScroll(), [&](ScrollBar& b) { b.Enabled(haveTiles); });
 }
 
 }  // namespace tessarine

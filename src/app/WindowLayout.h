@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 namespace tessarine {
 
 class MainForm;
+class ScrollBar;
+class Surface;
 
 // Places the three view columns, the tool strip, the palette panel and the edit view at every
 // resize and after opening.
@@ -13,9 +12,19 @@ class WindowLayout {
   public:
     explicit WindowLayout(MainForm& Form) : Form_(Form) {}
 
+    // Clears the window surface and redraws what the program draws on it (tool strip, palette
+    // panel at the right edge, edit view), then stacks the tile view, the frame view and the
+    // tile map list in a fixed column at the left edge; the lists keep their scrolled places.
+    // A window narrower than the column and the panel lets them overlap.
     void LayoutWindow();
 
   private:
+    void PlaceTileView();
+    void PlaceFrameView();
+    void PlaceTileMapView();
+    // Which controls can be used: none of the views' while the tile set is empty.
+    void SetAvailability();
+
     MainForm& Form_;
 };
 

@@ -6,10 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-namespace tessarine {
+#include "palette/PalettePanel.h"
 
-class Surface;
-class Label;
+namespace tessarine {
 
 // A palette table that cannot be written in its text form.
 class PaletteError : public std::runtime_error {
@@ -31,6 +30,9 @@ class PaletteClass {
 
     // Fills the table with the default palette.
     PaletteClass();
+    // The panel reads this object's table, so the object stays where it was made.
+    PaletteClass(const PaletteClass&) = delete;
+    PaletteClass& operator=(const PaletteClass&) = delete;
 
     // Table half. An Index outside 0..255 reads as 0 (GetRGB: black) and ignores a store.
     std::int16_t R(std::int16_t Index) const { return Component(Index, &PaletteEntry::R); }
@@ -47,31 +49,39 @@ class PaletteClass {
     // The 768-byte text form; throws PaletteError when a component lies outside 0..1023.
     std::string Compress() const;
 
-    // Panel half: set up by the main window at start-up, drawn on its surface.
-    std::int16_t XPos() const { return XPos_; }
-    void XPos(std::int16_t vData) { XPos_ = vData; }
-    std::int16_t Width() const { return Width_; }
-    void Width(std::int16_t vData) { Width_ = vData; }
-    std::int16_t Height() const { return Height_; }
-    void Height(std::int16_t vData) { Height_ = vData; }
-    std::int16_t MouseColor1() const { return MouseColor1_; }
-    void MouseColor1(std::int16_t vData);
-    std::int16_t MouseColor2() const { return MouseColor2_; }
-    void MouseColor2(std::int16_t vData);
-    Surface* DrawObject() const { return DrawObject_; }
-    void DrawObject(Surface* vData) { DrawObject_ = vData; }
-    Label* ColorPickContainer() const { return ColorPickContainer_; }
-    void ColorPickContainer(Label* vData) { ColorPickContainer_ = vData; }
+    // Panel half: set up by the main window at start-up, drawn on its surface; each member
+    // forwards to the panel (see PalettePanel).
+    std::int16_t XPos() const { return Panel_.XPos(); }
+    void XPos(std::int16_t vData) { Panel_.XPos(vData); }
+    std::int16_t Width() const { return Panel_.Width(); }
+    void Width(std::int16_t vData) { Panel_.Width(vData); }
+    std::int16_t Height() const { return Panel_.Height(); }
+    void Height(std::int16_t vData) { Panel_.Height(vData); }
+    std::int16_t MouseColor1() const { return Panel_.MouseColor1(); }
+    void MouseColor1(std::int16_t vData) { Panel_.MouseColor1(vData); }
+    std::int16_t MouseColor2() const { return Panel_.MouseColor2(); }
+    void MouseColor2(std::int16_t vData) { Panel_.MouseColor2(vData); }
+    Surface* DrawObject() const { return Panel_.DrawObject(); }
+    void DrawObject(Surface* vData) { Panel_.DrawObject(vData); }
+    Label* ColorPickContainer() const { return Panel_.ColorPickContainer(); }
+    void ColorPickContainer(Label* vData) { Panel_.ColorPickContainer(vData); }
     // The window's "let pending events through" service, called before a full redraw; the
     // panel runs without one in tests.
-    void PendingEvents(std::function<void()> vData) { PendingEvents_ = std::move(vData); }
+    void PendingEvents(std::function<void()> vData) { Panel_.PendingEvents(std::move(vData)); }
 
-    void SetSize(std::int16_t Width, std::int16_t Height);
-    void SetPosition(std::int16_t XPos, std::int16_t YPos);
-    void Show();
-    void MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y);
-    void MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y);
-    void RefreshHover();
+    void SetSize(std::int16_t Width, std::int16_t Height) { Panel_.SetSize(Width, Height); }
+    void SetPosition(std::int16_t XPos, std::int16_t YPos) { Panel_.SetPosition(XPos, YPos); }
+    void Show() { Panel_.Show(); }
+    void MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) {
+        Panel_.MouseMove(Button, Shift, X, Y);
+    }
+    void MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y) {
+        Panel_.MouseUp(Button, Shift, X, Y);
+    }
+    void RefreshHover() { Panel_.RefreshHover(); }
+
+    // The panel's whole state, for reading.
+    const PalettePanel& Panel() const { return Panel_; }
 
   private:
     using ComponentField = std::int16_t PaletteEntry::*;
@@ -82,16 +92,7 @@ class PaletteClass {
 
     // First member, so the table is filled before the panel state.
     std::array<PaletteEntry, kEntryCount> Entries_;
-
-    std::int16_t XPos_ = 0;
-    std::int16_t YPos_ = 0;
-    std::int16_t Width_ = 0;
-    std::int16_t Height_ = 0;
-    std::int16_t MouseColor1_ = 0;
-    std::int16_t MouseColor2_ = 0;
-    Surface* DrawObject_ = nullptr;
-    Label* ColorPickContainer_ = nullptr;
-    std::function<void()> PendingEvents_;
+    PalettePanel Panel_{*this};
 };
 
 }  // namespace tessarine

@@ -15,6 +15,16 @@ MemorySurface::MemorySurface(std::int16_t Width, std::int16_t Height, EventGuard
     FitImage();
 }
 
+void MemorySurface::Clear() {
+    Printed_.clear();
+    RasterSurface::Clear();
+}
+
+void MemorySurface::Print(double X, double Y, const std::string& Text) {
+    Printed_.push_back({X, Y, Text, ForeColor()});
+    RasterSurface::Print(X, Y, Text);
+}
+
 void MemorySurface::Width(std::int16_t vData) {
     Width_ = vData;
     FitImage();

@@ -1,17 +1,35 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/FixedGlyphText.h"
 #include "platform/RasterSurface.h"
 
 namespace tessarine {
 
+// One text printed on an in-memory surface: where, what and in which colour.
+struct PrintedText {
+    double X = 0;
+    double Y = 0;
+    std::string Text;
+    std::int32_t Color = 0;
+};
+
 // A drawing surface without a window, for tests: the same image and primitives as the
-// window's surfaces, text in fixed glyph boxes, and mouse events raised by the test.
+// window's surfaces, text in fixed glyph boxes, and mouse events raised by the test. It keeps
+// a record of the texts printed since the last Clear, so that tests read captions as text
+// instead of guessing them from glyph boxes.
 class MemorySurface : public RasterSurface {
   public:
     // Border is the width of the frame on each side (the window's framed surfaces have 2).
     MemorySurface(std::int16_t Width, std::int16_t Height, EventGuard* Guard = nullptr,
                   std::int16_t Border = 0);
+
+    void Clear() override;
+    void Print(double X, double Y, const std::string& Text) override;
+    // The texts printed since the last Clear, in printing order.
+    const std::vector<PrintedText>& Printed() const { return Printed_; }
 
     std::int16_t Left() const override { return Left_; }
     void Left(std::int16_t vData) override { Left_ = vData; }
@@ -43,6 +61,7 @@ class MemorySurface : public RasterSurface {
     void FitImage();
 
     FixedGlyphText Glyphs_;
+    std::vector<PrintedText> Printed_;
     std::int16_t Border_;
     std::int16_t Left_ = 0;
     std::int16_t Top_ = 0;

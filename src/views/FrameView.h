@@ -6,17 +6,27 @@
 namespace tessarine {
 
 class MainForm;
+class Surface;
 
-// The current frame of the selected tile map with its captions in FrameViewContainer.
+// The current frame of the selected tile map with its captions in FrameViewContainer. Drawing
+// a frame also makes its tiles the highlighted tiles of the tile view and redraws the edit
+// view, which shows the same frame enlarged.
 class FrameView {
   public:
     explicit FrameView(MainForm& Form) : Form_(Form) {}
 
+    // Shows frame FrameViewScroll.Value() of map MapIndex; with NewSelection the scroll bar is
+    // first set to the map's frames and to frame 1. MapIndex 0 shows "No TileMap selected" and
+    // leaves the highlight and the edit view as they are.
     void DrawFrameView(std::int16_t MapIndex, bool NewSelection);
 
     void FrameViewScroll_Change();
 
   private:
+    void DrawFrame(std::int16_t MapIndex);
+    void PrintCaptions(std::int16_t MapIndex);
+    void PrintTitle(Surface& View, const std::string& Text);
+
     MainForm& Form_;
 };
 

@@ -1,13 +1,160 @@
 #include "views/TileMapView.h"
 
+#include <cmath>
+
 #include "app/MainForm.h"
+#include "app/VariableModule.h"
+#include "platform/CheckedInt.h"
+#include "platform/MenuItem.h"
+#include "platform/Platform.h"
+#include "platform/ScrollBar.h"
+#include "platform/Surface.h"
+#include "platform/SystemColors.h"
+#include "views/Centring.h"
+#include "views/ScrollSettings.h"
+#include "views/TilePainter.h"
 
 namespace tessarine {
 
-void TileMapView::DrawTileMapList() {
-    (void)Form_;
+namespace {
+
+constexpr std::int16_t kMaps = 26;
+constexpr int kRowHeight = 64;
+constexpr int kPreviewWidth = 136;
+constexpr int kPreviewHeight = 48;
+constexpr int kTitleHeight = 16;
+constexpr int kTileSide = 16;
+constexpr std::int16_t kListWidth = 137;
+constexpr std::int16_t kListHeight = kMaps * kRowHeight;
+constexpr std::int16_t kWholeFrame = 0;  // Across of a preview of one whole frame
+
+// How a map is previewed: a grid of the top-left tiles of the listed frames, row by row, or
+// (Across 0) the whole of one frame at the map's own size.
+struct PreviewRule {
+    std::int16_t Across;
+    std::int16_t Down;
+    std::vector<std::int16_t> Frames;
+};
+
+PreviewRule RuleFor(std::int16_t MapIndex) {
+    const PreviewRule craters{3, 2, {1, 2, 3, 4, 5, 6}};
+    const PreviewRule turrets{3, 3, {10, 3, 4, 9, 1, 5, 8, 7, 6}};
+    switch (MapIndex) {
+        case 1:  // rock craters
+        case 2:  // sand craters
+        case 3:  // crashes
+            return craters;
+        case 4:  // bodies
+            return {3, 2, {5, 1, 3, 6, 2, 4}};
+        case 5:  // vehicle tracks
+            return {3, 2, {2, 3, 4, 6, 7, 8}};
+        case 6:  // wall parts
+            return {3, 3, {6, 12, 10, 7, 13, 11, 4, 9, 8}};
+        case 7:  // fog of war
+            return {3, 3, {10, 2, 4, 9, 1, 3, 13, 5, 7}};
+        case 9:  // landscape parts
+            return {3, 3, {11, 3, 5, 10, 2, 4, 14, 6, 8}};
+        case 10:  // spice blooms
+            return {kWholeFrame, 0, {1}};
+        case 23:  // the two turrets
+        case 24:
+            return turrets;
+        default:  // the concrete slab and the buildings
+            return {kWholeFrame, 0, {3}};
+    }
 }
-void TileMapView::TileMapViewer_MouseUp(std::int16_t, std::int16_t, float, float) {}
-void TileMapView::TileMapViewScroll_Change() {}
+
+// The tile number of a cell, or -1 where the map has no such frame.
+std::int16_t CellOf(std::int16_t MapIndex, std::int16_t Frame, std::int16_t TileX,
+                    std::int16_t TileY) {
+    const TileMapClass& maps = *VariableModule::TileMaps;
+    if (Frame < 1 || Frame > maps.Frames(MapIndex)) {
+        return -1;
+    }
+    return maps.Tile(MapIndex, Frame, TileX, TileY);
+}
+
+}  // namespace
+
+TileMapView::Preview TileMapView::PreviewOf(std::int16_t MapIndex) {
+    const PreviewRule rule = RuleFor(MapIndex);
+    Preview preview;
+    if (rule.Across != kWholeFrame) {
+        preview.Across = rule.Across;
+        preview.Down = rule.Down;
+        for (std::int16_t frame : rule.Frames) {
+            preview.Cells.push_back(CellOf(MapIndex, frame, 1, 1));
+        }
+        return preview;
+    }
+    const TileMapClass& maps = *VariableModule::TileMaps;
+    preview.Across = maps.Width(MapIndex);
+    preview.Down = maps.Height(MapIndex);
+    for (std::int16_t ty = 1; ty <= preview.Down; ++ty) {
+        for (std::int16_t tx = 1; tx <= preview.Across; ++tx) {
+            preview.Cells.push_back(CellOf(MapIndex, rule.Frames.front(), tx, ty));
+        }
+    }
+    return preview;
+}
+
+void TileMapView::DrawTileMapList() {
+    Surface& viewer = Form_.TileMapViewer();
+    viewer.BackColor(Form_.Services().TheSystemColors().ButtonFace());
+    viewer.Clear();
+    viewer.Top(0);
+    viewer.Left(0);
+    viewer.Width(kListWidth);
+    // Sized before the rows are drawn: the surface keeps only what falls inside it.
+    viewer.Height(kListHeight);
+    for (std::int16_t m = 1; m <= kMaps; ++m) {
+        DrawRow(m, 1 + kRowHeight * (m - 1));
+    }
+    // Two rows are in sight at a time.
+    ScrollSettings{.Min = 0, .Max = kMaps - 2, .SmallChange = 1, .LargeChange = 1, .Value = 0}
+        .ApplyTo(Form_.TileMapViewScroll());
+}
+
+// The preview centred in the upper 48 pixels of the row, the title centred below it.
+void TileMapView::DrawRow(std::int16_t MapIndex, int RowTop) {
+    Surface& viewer = Form_.TileMapViewer();
+    const SystemColors& colors = Form_.Services().TheSystemColors();
+    const TilePainter painter(*VariableModule::Palette, colors.ButtonFace());
+    const Preview preview = PreviewOf(MapIndex);
+    const int left = CentredStart(kPreviewWidth, kTileSide * preview.Across);
+    const int top = RowTop + CentredStart(kPreviewHeight, kTileSide * preview.Down);
+    for (std::size_t i = 0; i < preview.Cells.size(); ++i) {
+        const int cx = static_cast<int>(i) % preview.Across;
+        const int cy = static_cast<int>(i) / preview.Across;
+        painter.Draw(viewer, left + kTileSide * cx, top + kTileSide * cy,
+                     TilePainter::CellTile(*VariableModule::Tiles, preview.Cells[i]));
+    }
+    const std::string title = VariableModule::TileMaps->Title(MapIndex);
+    viewer.ForeColor(colors.ButtonText());
+    viewer.Print(CentredStart(kPreviewWidth, viewer.TextWidth(title)),
+                 RowTop + kPreviewHeight + CentredStart(kTitleHeight, viewer.TextHeight(title)),
+                 title);
+}
+
+void TileMapView::TileMapViewer_MouseUp(std::int16_t Button, std::int16_t, float, float Y) {
+    if (Button != 1) {
+        return;
+    }
+    // Rows are counted from y 0; a point below the last row selects the last map.
+    const double row = std::floor(static_cast<double>(Y) / kRowHeight) + 1;
+    const auto map = static_cast<std::int16_t>(row >= kMaps ? kMaps : (row >= 1 ? row : 1));
+    Form_.SelectedTile = 0;
+    Form_.SelectedTileMap = map;
+    Form_.DrawFrameView(map, true);
+    Form_.TileMapMenu().Enabled(true);
+}
+
+void TileMapView::TileMapViewScroll_Change() {
+    ScrollBar& bar = Form_.TileMapViewScroll();
+    if (ScrollGuardSet(bar)) {
+        return;
+    }
+    Form_.TileMapViewer().Top(ToInt16(-kRowHeight * bar.Value(), "tile map list position"));
+}
 
 }  // namespace tessarine

@@ -1,20 +1,206 @@
 #include "views/TileView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/MainForm.h"
+#include "app/VariableModule.h"
+#include "platform/CheckedInt.h"
+#include "platform/MenuItem.h"
+#include "platform/Platform.h"
+#include "platform/ScrollBar.h"
+#include "platform/Surface.h"
+#include "platform/SystemColors.h"
+#include "platform/Timer.h"
+#include "views/ScrollSettings.h"
+#include "views/TilePainter.h"
 
 namespace tessarine {
 
-void TileView::RefreshTileView() {
-    (void)Form_;
+namespace {
+
+constexpr int kPitch = 17;  // 16 pixels of tile and one of gap
+constexpr int kColumns = 8;
+constexpr int kVisibleRows = 16;
+constexpr std::int16_t kViewerWidth = kColumns * kPitch + 1;
+constexpr std::int32_t kHighlightInterval = 125;
+constexpr std::int16_t kPhases = 6;
+
+// The top-left pixel of a tile's cell; tile 1 sits at (1, 1).
+struct CellOrigin {
+    int X0;
+    int Y0;
+};
+
+CellOrigin OriginOf(std::int16_t TileIndex) {
+    const int n = TileIndex - 1;
+    return {kPitch * (n % kColumns) + 1, kPitch * (n / kColumns) + 1};
 }
-void TileView::DrawViewerTile(std::int16_t) {}
-void TileView::DrawHighlightFrame(std::int16_t, bool) {}
-void TileView::ClearHighlight() {}
-void TileView::AddHighlight(std::int16_t) {}
-void TileView::StartHighlight() {}
-void TileView::AnimateHighlight() {}
-void TileView::TileViewer_MouseUp(std::int16_t, std::int16_t, float, float) {}
-void TileView::TileViewScroll_Change() {}
-void TileView::HighlightTimer_Timer() {}
+
+int RowsFor(std::int16_t Count) {
+    return (std::max<int>(Count, 0) + kColumns - 1) / kColumns;
+}
+
+}  // namespace
+
+void TileView::RefreshTileView() {
+    const TilesClass& tiles = *VariableModule::Tiles;
+    const int rows = RowsFor(tiles.Count());
+    const std::int16_t height = ToInt16(kPitch * rows + 1, "tile view height");
+
+    Surface& viewer = Form_.TileViewer();
+    const std::int32_t face = Form_.Services().TheSystemColors().ButtonFace();
+    viewer.BackColor(face);
+    viewer.Clear();
+    viewer.Width(kViewerWidth);
+    viewer.Height(height);
+    const TilePainter painter(*VariableModule::Palette, face);
+    for (std::int16_t t = 1; t <= tiles.Count(); ++t) {
+        DrawTile(painter, t);
+    }
+
+    // Sixteen rows are in sight at a time; a set that fits leaves nothing to scroll.
+    ScrollSettings{.Min = 0,
+                   .Max = static_cast<std::int16_t>(std::max(rows - kVisibleRows, 0)),
+                   .SmallChange = 1,
+                   .LargeChange = 15,
+                   .Value = 0}
+        .ApplyTo(Form_.TileViewScroll());
+    viewer.Top(0);
+    viewer.Visible(true);
+}
+
+void TileView::DrawViewerTile(std::int16_t TileIndex) {
+    const TilePainter painter(*VariableModule::Palette,
+                              Form_.Services().TheSystemColors().ButtonFace());
+    DrawTile(painter, TileIndex);
+}
+
+void TileView::DrawTile(const TilePainter& Painter, std::int16_t TileIndex) {
+    if (TileIndex < 1) {
+        return;
+    }
+    const TilesClass& tiles = *VariableModule::Tiles;
+    const CellOrigin cell = OriginOf(TileIndex);
+    Painter.Draw(Form_.TileViewer(), cell.X0, cell.Y0, tiles.Tile(TileIndex),
+                 tiles.ColorCount(TileIndex) > 16);
+}
+
+void TileView::DrawHighlightFrame(std::int16_t TileIndex, bool Erase) {
+    if (TileIndex < 1) {
+        return;
+    }
+    Surface& viewer = Form_.TileViewer();
+    const auto [x0, y0] = OriginOf(TileIndex);
+    if (Erase) {
+        viewer.Rectangle(x0 - 1, y0 - 1, x0 + 16, y0 + 16,
+                         Form_.Services().TheSystemColors().ButtonFace());
+        return;
+    }
+    // Clockwise from the top-left corner; the bottom-right corner is set twice, by the right
+    // edge and again by the bottom edge, so that each outline moves the phase by 69 steps.
+    for (int x = x0 - 1; x <= x0 + 16; ++x) {
+        SetOutlinePixel(viewer, x, y0 - 1);
+    }
+    for (int y = y0; y <= y0 + 16; ++y) {
+        SetOutlinePixel(viewer, x0 + 16, y);
+    }
+    for (int x = x0 + 16; x >= x0; --x) {
+        SetOutlinePixel(viewer, x, y0 + 16);
+    }
+    for (int y = y0 + 16; y >= y0; --y) {
+        SetOutlinePixel(viewer, x0 - 1, y);
+    }
+}
+
+void TileView::SetOutlinePixel(Surface& Viewer, int X, int Y) {
+    Form_.HighlightPhase = static_cast<std::int16_t>(Form_.HighlightPhase % kPhases + 1);
+    Viewer.SetPixel(X, Y, Form_.HighlightColors[Form_.HighlightPhase]);
+}
+
+void TileView::ClearHighlight() {
+    Form_.HighlightTimer().Interval(0);
+    for (std::int16_t tile : Form_.HighlightTiles) {
+        DrawHighlightFrame(tile, true);
+    }
+    Form_.HighlightCount = 0;
+    Form_.HighlightTiles.clear();
+}
+
+void TileView::AddHighlight(std::int16_t TileIndex) {
+    Form_.HighlightCount = ToInt16(Form_.HighlightCount + 1, "highlighted tile count");
+    Form_.HighlightTiles.push_back(TileIndex);
+}
+
+void TileView::StartHighlight() {
+    if (Form_.HighlightCount < 1) {
+        return;
+    }
+    Form_.HighlightPhase = 0;
+    Form_.HighlightTimer().Interval(kHighlightInterval);
+}
+
+void TileView::AnimateHighlight() {
+    const std::int16_t before = Form_.HighlightPhase;
+    for (std::int16_t tile : Form_.HighlightTiles) {
+        DrawHighlightFrame(tile, false);
+    }
+    // Outlines that moved the phase a whole cycle would stand still: one more step.
+    if (Form_.HighlightPhase == before) {
+        Form_.HighlightPhase = static_cast<std::int16_t>(Form_.HighlightPhase % kPhases + 1);
+    }
+}
+
+std::int16_t TileView::TileAt(float X, float Y) const {
+    // Left of the view there is no cell (the row arithmetic alone would give the row's last tile
+    // of the row above); NaN fails the test too.
+    if (!(X >= 0) || !(Y >= 0)) {
+        return 0;
+    }
+    const double column =
+        std::min(std::floor(static_cast<double>(X) / kPitch) + 1, double{kColumns});
+    const double row = std::floor(static_cast<double>(Y) / kPitch) + 1;
+    const double t = kColumns * (row - 1) + column;
+    if (t < 1 || t > VariableModule::Tiles->Count()) {
+        return 0;
+    }
+    return static_cast<std::int16_t>(t);
+}
+
+void TileView::TileViewer_MouseUp(std::int16_t Button, std::int16_t, float X, float Y) {
+    if (Button != 1) {
+        return;
+    }
+    const std::int16_t t = TileAt(X, Y);
+    if (t == 0) {
+        return;
+    }
+    const std::int16_t map = Form_.SelectedTileMap;
+    Form_.SelectedTile = t;
+    if (map != 0) {
+        Form_.SelectedTileMap = 0;
+        ClearHighlight();
+        Form_.DrawFrameView(0, false);
+    }
+    Form_.DrawEditView(false);
+    ClearHighlight();
+    AddHighlight(Form_.SelectedTile);
+    StartHighlight();
+    Form_.TileMapMenu().Enabled(false);
+}
+
+void TileView::TileViewScroll_Change() {
+    ScrollBar& bar = Form_.TileViewScroll();
+    if (ScrollGuardSet(bar)) {
+        return;
+    }
+    Form_.TileViewer().Top(ToInt16(-kPitch * bar.Value(), "tile view position"));
+}
+
+void TileView::HighlightTimer_Timer() {
+    if (Form_.HighlightTimer().Interval() >= 1) {
+        AnimateHighlight();
+    }
+}
 
 }  // namespace tessarine

@@ -6,26 +6,45 @@
 namespace tessarine {
 
 class MainForm;
+class Surface;
+class TilePainter;
 
-// Every tile of the set at natural size in TileViewer, the selection by a click, and the moving
-// outline around the highlighted tiles.
+// Every tile of the set at natural size in TileViewer, eight to a row on a 17-pixel pitch; the
+// selection of a tile by a click; and the highlight, a moving outline in six greys around every
+// tile of the highlight list, kept on the gap lines between the tiles.
 class TileView {
   public:
     explicit TileView(MainForm& Form) : Form_(Form) {}
 
+    // Sizes TileViewer to the tile set, draws every tile and resets TileViewScroll. Throws
+    // std::overflow_error, leaving the view as it was, when the view would be taller than a
+    // 16-bit height allows (more than 15416 tiles).
     void RefreshTileView();
+    // Redraws one tile in its cell; tiles of more than 16 colours in red shades.
     void DrawViewerTile(std::int16_t TileIndex);
+    // One outline around the tile's cell, each pixel one grey further than the one before; or,
+    // with Erase, the outline taken away again.
     void DrawHighlightFrame(std::int16_t TileIndex, bool Erase);
+    // Stops the animation, erases every outline and empties the list.
     void ClearHighlight();
     void AddHighlight(std::int16_t TileIndex);
+    // Starts the animation when the list holds a tile; the outlines appear at the first tick.
     void StartHighlight();
+    // One animation step: every outline once, and the pattern moves on by at least one grey.
     void AnimateHighlight();
+
+    // The tile under a point of TileViewer, 0 for none. A point right of the last column
+    // counts as column 8; a point on a gap line belongs to the cell right of it or below it.
+    std::int16_t TileAt(float X, float Y) const;
 
     void TileViewer_MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void TileViewScroll_Change();
     void HighlightTimer_Timer();
 
   private:
+    void DrawTile(const TilePainter& Painter, std::int16_t TileIndex);
+    void SetOutlinePixel(Surface& Viewer, int X, int Y);
+
     MainForm& Form_;
 };
 

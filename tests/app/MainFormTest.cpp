@@ -133,14 +133,16 @@ TEST_F(MainFormTest, ShowsMaximizedAndRestoresToSevenEighthsCentred) {
 }
 
 TEST_F(MainFormTest, ResizeLetsEventsThroughExceptWhenMinimized) {
+    // Each laid-out resize lets events through twice: before the layout, and when the layout
+    // redraws the palette panel.
     MemoryWindow& window = platform.Form();
-    EXPECT_EQ(window.PendingEventPumps(), 1);  // the resize of showing the window
+    EXPECT_EQ(window.PendingEventPumps(), 2);  // the resize of showing the window
     window.WindowState(FormState::Minimized);
-    EXPECT_EQ(window.PendingEventPumps(), 1);
-    window.WindowState(FormState::Normal);
     EXPECT_EQ(window.PendingEventPumps(), 2);
+    window.WindowState(FormState::Normal);
+    EXPECT_EQ(window.PendingEventPumps(), 4);
     window.Width(700);
-    EXPECT_EQ(window.PendingEventPumps(), 3);
+    EXPECT_EQ(window.PendingEventPumps(), 6);
 }
 
 TEST_F(MainFormTest, TheTileMapCommandsChangeNothing) {

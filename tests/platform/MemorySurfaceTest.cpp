@@ -48,5 +48,23 @@ TEST(MemorySurfaceTest, PrintsInTheTextColourAtTheRoundedPosition) {
     EXPECT_EQ(image.Pixel(2, 15), kBack);
 }
 
+TEST(MemorySurfaceTest, RecordsEveryPrintedTextUntilTheNextClear) {
+    MemorySurface surface(40, 20);
+    surface.ForeColor(kText);
+    surface.Print(2.5, 1, "3x2");
+    surface.ForeColor(kBack);
+    surface.Print(-4, 30, "Frame 0 of 2");  // off the image, still recorded
+    ASSERT_EQ(surface.Printed().size(), 2u);
+    const PrintedText& first = surface.Printed()[0];
+    EXPECT_EQ(first.X, 2.5);
+    EXPECT_EQ(first.Y, 1);
+    EXPECT_EQ(first.Text, "3x2");
+    EXPECT_EQ(first.Color, kText);
+    EXPECT_EQ(surface.Printed()[1].Text, "Frame 0 of 2");
+    EXPECT_EQ(surface.Printed()[1].Color, kBack);
+    surface.Clear();
+    EXPECT_TRUE(surface.Printed().empty());
+}
+
 }  // namespace
 }  // namespace tessarine

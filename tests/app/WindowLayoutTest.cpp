@@ -1,0 +1,192 @@
+#include "app/WindowLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/MainForm.h"
+#include "app/VariableModule.h"
+#include "platform/MemoryPlatform.h"
+#include "platform/MemorySystemColors.h"
+#include "platform/ScreenColor.h"
+#include "platform/ScrollBar.h"
+
+namespace tessarine {
+namespace {
+
+using VariableModule::Palette;
+using VariableModule::Tiles;
+
+// Top, left, width and height of a control; -1 where the layout leaves it alone.
+struct Place {
+    int top, left, width, height;
+    friend bool operator==(const Place&, const Place&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Place& p) {
+    return out << p.top << ' ' << p.left << ' ' << p.width << ' ' << p.height;
+}
+
+template <typename Control>
+Place PlaceOf(const Control& c, bool WithHeight = true) {
+    return {c.Top(), c.Left(), c.Width(), WithHeight ? c.Height() : -1};
+}
+
+void Scramble(Surface& s) {
+    s.Top(3);
+    s.Left(5);
+    s.Width(7);
+    s.Height(9);
+}
+
+// A scroll bar keeps its thickness, which the layout reads.
+void Scramble(ScrollBar& Bar, bool Vertical) {
+    Bar.Top(3);
+    Bar.Left(5);
+    if (Vertical) {
+        Bar.Height(9);
+    } else {
+        Bar.Width(7);
+    }
+}
+
+class WindowLayoutTest : public ::testing::Test {
+  protected:
+    WindowLayoutTest() { form.Show(); }
+
+    MemorySurface& Client() { return platform.Form().ClientSurface(); }
+
+    void ScrambleControls() {
+        Scramble(form.TileViewContainer());
+        Scramble(form.TileViewer());
+        Scramble(form.TileViewScroll(), true);
+        Scramble(form.FrameViewContainer());
+        Scramble(form.FrameViewScroll(), false);
+        Scramble(form.TileMapViewContainer());
+        Scramble(form.TileMapViewer());
+        Scramble(form.TileMapViewScroll(), true);
+    }
+
+    static void SetGuarded(ScrollBar& Bar, std::int16_t Value) {
+        Bar.Tag("!");
+        Bar.Max(20);
+        Bar.Value(Value);
+        Bar.Tag("");
+    }
+
+    MemoryPlatform platform;
+    MainForm form{platform};
+};
+
+TEST_F(WindowLayoutTest, StacksTheColumnAtTheLeftAndMovesThePanelsToTheRightEdge) {
+    // The column with a 17-pixel scroll bar and 2-pixel container borders.
+    const std::vector<std::pair<const char*, Place>> column = {
+        {"TileViewContainer", {0, 0, 159, 277}}, {"TileViewer", {0, 0, 137, -1}},
+        {"TileViewScroll", {0, 139, 17, 273}},   {"FrameViewContainer", {277, 0, 159, 101}},
+        {"FrameViewScroll", {80, 0, 155, 17}},   {"TileMapViewContainer", {378, 0, 159, 132}},
+        {"TileMapViewer", {0, 0, 137, 1664}},    {"TileMapViewScroll", {0, 138, 17, 128}},
+    };
+    const auto actual = [&] {
+        return std::vector<std::pair<const char*, Place>>{
+            {"TileViewContainer", PlaceOf(form.TileViewContainer())},
+            {"TileViewer", PlaceOf(form.TileViewer(), false)},
+            {"TileViewScroll", PlaceOf(form.TileViewScroll())},
+            {"FrameViewContainer", PlaceOf(form.FrameViewContainer())},
+            {"FrameViewScroll", PlaceOf(form.FrameViewScroll())},
+            {"TileMapViewContainer", PlaceOf(form.TileMapViewContainer())},
+            {"TileMapViewer", PlaceOf(form.TileMapViewer())},
+            {"TileMapViewScroll", PlaceOf(form.TileMapViewScroll())},
+        };
+    };
+    const auto resizes = std::vector<std::function<void()>>{
+        [&] { form.Form().WindowState(FormState::Normal); },
+        [&] { form.Form().Width(700); },
+        [&] { form.Form().WindowState(FormState::Maximized); },
+    };
+    for (const auto& resize : resizes) {
+        ScrambleControls();
+        resize();
+        const int w = Client().Image().Width();
+        SCOPED_TRACE(w);
+        EXPECT_EQ(actual(), column);
+        EXPECT_EQ(Palette->XPos(), w - 105);
+        EXPECT_EQ(Client().Image().Pixel(w - 105, 30), ScreenColor(255, 255, 255));
+        EXPECT_EQ(Client().Image().Pixel(w - 106, 30), MemorySystemColors::Face);
+        for (ScrollBar* bar :
+             {&form.TileViewScroll(), &form.FrameViewScroll(), &form.TileMapViewScroll()}) {
+            EXPECT_EQ(bar->Tag(), "");
+        }
+    }
+}
+
+TEST_F(WindowLayoutTest, ListsStayWhereTheirScrollBarsHaveScrolledThem) {
+    SetGuarded(form.TileViewScroll(), 3);
+    SetGuarded(form.TileMapViewScroll(), 2);
+    form.Form().WindowState(FormState::Normal);
+    EXPECT_EQ(form.TileViewer().Top(), -17 * 3);
+    EXPECT_EQ(form.TileMapViewer().Top(), -64 * 2);
+    EXPECT_EQ(form.TileViewScroll().Value(), 3);
+    EXPECT_EQ(form.TileMapViewScroll().Value(), 2);
+}
+
+TEST_F(WindowLayoutTest, OffersTheViewsOnlyWithTilesAndTheFramesOnlyWithAMap) {
+    struct Case {
+        std::int16_t tiles;
+        std::int16_t map;
+        bool frames;
+    };
+    for (const Case& c :
+         {Case{0, 0, false}, Case{0, 11, false}, Case{3, 0, false}, Case{3, 11, true}}) {
+        SCOPED_TRACE(c.tiles);
+        SCOPED_TRACE(c.map);
+        Tiles->Count(c.tiles);
+        form.SelectedTile = 0;
+        form.SelectedTileMap = c.map;
+        const bool views = c.tiles > 0;
+        for (bool state : {true, false}) {
+            form.TileViewScroll().Enabled(state);
+            form.FrameViewScroll().Enabled(state);
+            form.TileMapViewScroll().Enabled(state);
+            form.TileViewer().Visible(state);
+            form.TileMapViewer().Visible(state);
+            form.LayoutWindow();
+            EXPECT_EQ(form.TileViewScroll().Enabled(), views);
+            EXPECT_EQ(form.TileViewer().Visible(), views);
+            EXPECT_EQ(form.FrameViewScroll().Enabled(), c.frames);
+            EXPECT_EQ(form.TileMapViewer().Visible(), views);
+            EXPECT_EQ(form.TileMapViewScroll().Enabled(), views);
+            EXPECT_TRUE(form.TileViewContainer().Visible());
+        }
+    }
+}
+
+TEST_F(WindowLayoutTest, RedrawsTheEditViewOnAClearedSurface) {
+    Tiles->Count(1);
+    Tiles->SetPixel(1, 1, 1, 40);
+    form.SelectedTile = 1;
+    const int x = Client().Image().Width() / 2;
+    Client().SetPixel(x, 1, ScreenColor(1, 2, 3));
+    form.Form().WindowState(FormState::Normal);
+    EXPECT_EQ(Client().Image().Pixel(x, 1), MemorySystemColors::Face);
+    EXPECT_EQ(form.EditCellCount, 1);
+    EXPECT_EQ(Client().Image().Pixel(form.EditLeft, form.EditTop), Palette->GetRGB(40));
+}
+
+TEST_F(WindowLayoutTest, AWindowNarrowerThanTheColumnAndThePanelStillLaysOut) {
+    Tiles->Count(1);
+    form.SelectedTile = 1;
+    form.Form().WindowState(FormState::Normal);
+    for (double width : {250.0, 200.0, 100.0, 0.0}) {
+        form.Form().Width(width);
+        EXPECT_EQ(form.EditZoom, 0) << width;
+        EXPECT_EQ(form.TileViewContainer().Width(), 159);
+    }
+    EXPECT_TRUE(platform.Script().Messages().empty());
+}
+
+}  // namespace
+}  // namespace tessarine
