@@ -46,18 +46,15 @@ PixelImage TileSheet::Export(const TilesClass& Tiles, const PaletteClass& Palett
     for (std::int16_t i = 0; i < PaletteClass::kEntryCount; ++i) {
         sheet.ColorTable.push_back(Palette.GetRGB(i));
     }
-    for (std::int32_t y = 0; y < sheet.Height; ++y) {
-        for (std::int32_t x = 0; x < sheet.Width; ++x) {
-            const SheetPlace place = PlaceOf(x, y);
-            if (place.Tile >= static_cast<std::size_t>(count)) {
-                continue;
-            }
-            // A tile string set from outside may be short; its missing pixels are colour 0.
-            const std::string tile = Tiles.Tile(static_cast<std::int16_t>(place.Tile + 1));
-            if (place.Pixel < tile.size()) {
-                sheet.Indices[static_cast<std::size_t>(y) * sheet.Width + x] =
-                    static_cast<std::uint8_t>(tile[place.Pixel]);
-            }
+    for (std::int32_t t = 0; t < count; ++t) {
+        // A tile string set from outside may be short; its missing pixels are colour 0.
+        const std::string tile = Tiles.Tile(static_cast<std::int16_t>(t + 1));
+        const std::int32_t left = kSide * (t % kTilesPerRow);
+        const std::int32_t top = kSide * (t / kTilesPerRow);
+        for (std::size_t p = 0; p < std::min(tile.size(), kTilePixels); ++p) {
+            const auto y = static_cast<std::size_t>(top) + p / kSide;
+            const auto x = static_cast<std::size_t>(left) + p % kSide;
+            sheet.Indices[y * kWidth + x] = static_cast<std::uint8_t>(tile[p]);
         }
     }
     sheet.Texts[kTileCountNote] = std::to_string(count);
