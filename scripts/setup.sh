@@ -8,6 +8,9 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev googletest lib
 if [[ "${1:-}" == "--with-fuzz" ]]; then
     packages+=(clang libclang-rt-14-dev)
 fi
+if [[ "${1:-}" == "--with-screenshot" ]]; then
+    packages+=(xvfb openbox imagemagick xdotool)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

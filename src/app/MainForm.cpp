@@ -98,11 +98,16 @@ Surface& MainForm::FormSurface() {
 }
 
 void MainForm::Show() {
-    if (!Loaded_) {
+    const bool starting = !Loaded_;
+    if (starting) {
         Loaded_ = true;
         Form_Load();
     }
     Form_.Show();
+    // The command-line folder is opened on the shown window, as if chosen with "&Open ...".
+    if (starting) {
+        OpenCommand_->OpenChosenFolder(StartFolder_);
+    }
 }
 
 void MainForm::CreateMenus() {
@@ -148,6 +153,9 @@ void MainForm::ConnectEvents() {
     TileViewer_->OnMouseMove([this](std::int16_t Button, std::int16_t Shift, float X, float Y) {
         DragDrop_->TileViewer_MouseMove(Button, Shift, X, Y);
     });
+    TileViewer_->OnDragDrop([this](float X, float Y) { DragDrop_->TileViewer_DragDrop(X, Y); });
+    FormSurface().OnDragOver([this](float X, float Y) { DragDrop_->Form_DragOver(X, Y); });
+    FormSurface().OnDragDrop([this](float X, float Y) { DragDrop_->Form_DragDrop(X, Y); });
     TileViewScroll_->OnChange([this] { TileView_->TileViewScroll_Change(); });
     TileViewScroll_->OnScroll([this] { TileView_->TileViewScroll_Change(); });
     HighlightTimer_->OnTick([this] { TileView_->HighlightTimer_Timer(); });

@@ -52,7 +52,8 @@ class MainForm {
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
 
-    // Runs the start-up sequence, then shows the window (which raises the first resize).
+    // Runs the start-up sequence, then shows the window (which raises the first resize); the
+    // first time, then opens StartFolder as if it had been chosen with "&Open ...".
     void Show();
 
     // The window and its controls.

@@ -1,12 +1,145 @@
 #include "app/OpenCommand.h"
 
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "app/BusyPointer.h"
+#include "app/FolderModule.h"
+#include "app/GameArchive.h"
 #include "app/MainForm.h"
+#include "app/StandardFormFunctionsModule.h"
+#include "app/VariableModule.h"
+#include "archive/PAKClass.h"
+#include "platform/Dialogs.h"
+#include "platform/FileService.h"
+#include "platform/MenuItem.h"
+#include "platform/Platform.h"
 
 namespace tessarine {
+namespace {
+
+std::string Quoted(const std::string& Text) {
+    return "\"" + Text + "\"";
+}
+
+// Decodes one member into Model, a copy of what the model held, so that data the decoder
+// passes over (not a file of its kind) keeps the earlier contents as a decode in place would.
+template <typename Model>
+void DecodeMember(std::optional<Model>& Target, const Model& Current, const PAKFileClass& Member,
+                  const std::string& ArchivePath) {
+    if (!Target) {
+        Target.emplace(Current);
+    }
+    try {
+        Target->Decompress(Member.Data());
+    } catch (const std::exception& error) {
+        throw std::runtime_error("The member " + Quoted(Member.Name()) + " of " +
+                                 Quoted(ArchivePath) + " cannot be read: " + error.what());
+    }
+}
+
+}  // namespace
 
 void OpenCommand::FileOpen_Click() {
-    (void)Form_;
+    OpenChosenFolder(FolderModule::BrowseForFolder(Form_.Services().TheDialogs(),
+                                                   "Please select a folder containing "
+                                                   "\"DUNE.PAK\" :"));
 }
-void OpenCommand::OpenGameData(const std::string&) {}
+
+void OpenCommand::OpenChosenFolder(const std::string& Answer) {
+    if (Answer.empty()) {
+        return;
+    }
+    const std::string folder = StandardFormFunctionsModule::AddBackslash(Answer);
+    if (!OpenGameData(folder)) {
+        return;
+    }
+    Form_.GameFolder = folder;
+    Form_.FileSave().Enabled(true);
+    Form_.FileSaveTo().Enabled(true);
+    Form_.TileMenu().Enabled(true);
+}
+
+bool OpenCommand::OpenGameData(const std::string& Folder) {
+    const std::string folder = StandardFormFunctionsModule::AddBackslash(Folder);
+    Decoded data;
+    std::string problem;
+    {
+        BusyPointer busy(Form_.Services().TheScreen());
+        try {
+            data = ReadGameData(GameArchive::FindArchiveFile(folder));
+        } catch (const std::exception& error) {
+            problem = error.what();
+        }
+        if (problem.empty()) {
+            TakeDecodedData(data);
+            ShowOpenedData();
+        }
+    }
+    if (!problem.empty()) {
+        Form_.Services().TheDialogs().ShowMessage(
+            MessageIcon::Stop, "Unable to open !",
+            problem + "\n\nNothing was changed: the tiles and tile maps are those held before.");
+        return false;
+    }
+    if (!data.ArchiveFound) {
+        ReportMissingArchive(folder);
+    }
+    return true;
+}
+
+OpenCommand::Decoded OpenCommand::ReadGameData(const std::string& ArchivePath) {
+    Decoded data;
+    data.ArchiveFound = FileService::FileExists(ArchivePath);
+    PAKClass archive;
+    archive.Load(ArchivePath);
+    for (const auto& member : *archive.Files()) {
+        const std::string name = GameArchive::UpperCase(member->Name());
+        if (name == GameArchive::kTilesMember) {
+            DecodeMember(data.Tiles, *VariableModule::Tiles, *member, ArchivePath);
+        } else if (name == GameArchive::kTileMapsMember) {
+            DecodeMember(data.TileMaps, *VariableModule::TileMaps, *member, ArchivePath);
+        }
+    }
+    return data;
+}
+
+// The models are never replaced: the decoded contents move into them.
+void OpenCommand::TakeDecodedData(Decoded& Data) {
+    if (Data.Tiles) {
+        *VariableModule::Tiles = std::move(*Data.Tiles);
+    }
+    if (Data.TileMaps) {
+        *VariableModule::TileMaps = std::move(*Data.TileMaps);
+    }
+}
+
+void OpenCommand::ShowOpenedData() {
+    Form_.SelectedTile = 1;
+    Form_.SelectedTileMap = 0;
+    if (VariableModule::Tiles->Count() > 0) {
+        Form_.RefreshTileView();
+        Form_.DrawTileMapList();
+        Form_.DrawFrameView(0, false);
+    }
+    Form_.LayoutWindow();
+    Form_.ClearHighlight();
+    Form_.AddHighlight(1);
+    Form_.StartHighlight();
+}
+
+void OpenCommand::ReportMissingArchive(const std::string& Folder) {
+    std::error_code ignored;
+    const std::string where = std::filesystem::is_directory(Folder, ignored)
+                                  ? "There is no \"DUNE.PAK\" in the folder " + Quoted(Folder) + "."
+                                  : "The folder " + Quoted(Folder) + " does not exist.";
+    Form_.Services().TheDialogs().ShowMessage(
+        MessageIcon::Information, "No \"DUNE.PAK\" found",
+        where +
+            "\n\nNo tiles or tile maps were read from it. Please select a folder containing "
+            "\"DUNE.PAK\".");
+}
 
 }  // namespace tessarine

@@ -1,21 +1,50 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "tilemaps/TileMapClass.h"
+#include "tiles/TilesClass.h"
 
 namespace tessarine {
 
 class MainForm;
 
 // "&Open ...": asks for the game folder and decodes its archive into the tiles and tile maps.
+// A folder is taken only when everything in its archive could be read: a refused archive or
+// member leaves the data, the selection, the views, GameFolder and the menus as they were.
 class OpenCommand {
   public:
     explicit OpenCommand(MainForm& Form) : Form_(Form) {}
 
     void FileOpen_Click();
-    void OpenGameData(const std::string& Folder);
+
+    // Opens the folder the user chose, or gave on the command line ("" does nothing): when its
+    // data could be read the folder becomes GameFolder and the save commands and the "&Tile"
+    // menu are enabled. A folder without the archive counts as read (nothing is decoded) and
+    // gets an information message.
+    void OpenChosenFolder(const std::string& Answer);
+
+    // Decodes the members "ICON.ICN" and "ICON.MAP" of the folder's archive, in archive order,
+    // selects tile 1 and redraws every view. False, after a stop message naming the file and
+    // the problem, when the archive or a member is refused; nothing has changed then.
+    bool OpenGameData(const std::string& Folder);
 
   private:
+    // What one archive decoded to; a model without its member in the archive stays empty.
+    struct Decoded {
+        bool ArchiveFound = false;
+        std::optional<TilesClass> Tiles;
+        std::optional<TileMapClass> TileMaps;
+    };
+
+    // Reads and decodes without touching the shared models; throws with a message for the user.
+    static Decoded ReadGameData(const std::string& ArchivePath);
+    void TakeDecodedData(Decoded& Data);
+    void ShowOpenedData();
+    void ReportMissingArchive(const std::string& Folder);
+
     MainForm& Form_;
 };
 

@@ -1,13 +1,180 @@
 #include "app/SaveCommand.h"
 
+#include <bitset>
+#include <exception>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "app/BusyPointer.h"
+#include "app/FolderModule.h"
+#include "app/GameArchive.h"
 #include "app/MainForm.h"
+#include "app/StandardFormFunctionsModule.h"
+#include "app/VariableModule.h"
+#include "archive/PAKClass.h"
+#include "platform/FileService.h"
+#include "platform/Platform.h"
 
 namespace tessarine {
+namespace {
+
+// What one tile file can hold: the tile count halved must fit the one byte of the SSET header,
+// and each tile names its remap palette with one byte.
+constexpr std::size_t kMostTiles = 511;
+constexpr std::size_t kMostRemapPalettes = 256;
+constexpr std::int16_t kMostColorsPerTile = 16;
+
+const char* const kUnableToSave = "Unable to save !";
+const char* const kNothingSaved = "Nothing was saved";
+
+std::string Quoted(const std::string& Text) {
+    return "\"" + Text + "\"";
+}
+
+// Each distinct set of colours becomes one remap palette (its colours in ascending order), so
+// the palettes the writer needs are the distinct colour sets of the tiles.
+std::size_t RemapPalettesNeeded(const TilesClass& Tiles) {
+    std::unordered_set<std::bitset<256>> colorSets;
+    for (std::int16_t i = 1; i <= Tiles.Count(); ++i) {
+        std::bitset<256> colors;
+        for (const char pixel : Tiles.Tile(i)) {
+            colors.set(static_cast<unsigned char>(pixel));
+        }
+        colorSets.insert(colors);
+    }
+    return colorSets.size();
+}
+
+std::string CountOf(std::size_t Count, const std::string& Noun) {
+    return std::to_string(Count) + " " + Noun + (Count == 1 ? "" : "s");
+}
+
+}  // namespace
 
 void SaveCommand::FileSave_Click() {
-    (void)Form_;
+    if (!Form_.GameFolder.empty()) {
+        SaveGameData(Form_.GameFolder);
+    }
 }
-void SaveCommand::FileSaveTo_Click() {}
-void SaveCommand::SaveGameData(const std::string&) {}
+
+void SaveCommand::FileSaveTo_Click() {
+    const std::string answer = FolderModule::BrowseForFolder(
+        Form_.Services().TheDialogs(),
+        "Please select a folder containing \"DUNE.PAK\" where you want to save to :");
+    if (!answer.empty()) {
+        SaveGameData(answer);
+    }
+}
+
+void SaveCommand::SaveGameData(const std::string& Folder) {
+    std::optional<Message> refusal = CheckColors();
+    if (!refusal) {
+        refusal = CheckTileFileLimits();
+    }
+    if (!refusal) {
+        BusyPointer busy(Form_.Services().TheScreen());
+        refusal = WriteArchive(StandardFormFunctionsModule::AddBackslash(Folder));
+    }
+    if (refusal) {
+        Show(*refusal);
+    }
+}
+
+std::optional<SaveCommand::Message> SaveCommand::CheckColors() {
+    const TilesClass& tiles = *VariableModule::Tiles;
+    std::int16_t bad = 0;
+    for (std::int16_t i = 1; i <= tiles.Count(); ++i) {
+        if (tiles.ColorCount(i) > kMostColorsPerTile) {
+            ++bad;
+        }
+    }
+    if (bad == 0) {
+        return std::nullopt;
+    }
+    return Message{MessageIcon::Stop, kUnableToSave,
+                   std::to_string(bad) + " tile" + (bad == 1 ? " has " : "s have ") +
+                       "too many colors !\n\n"
+                       "Please check your tiles and correct the problem before saving again."};
+}
+
+std::optional<SaveCommand::Message> SaveCommand::CheckTileFileLimits() {
+    const TilesClass& tiles = *VariableModule::Tiles;
+    const auto count = static_cast<std::size_t>(tiles.Count());
+    std::string problems;
+    if (count > kMostTiles) {
+        problems += "The tile set holds " + CountOf(count, "tile") + ", " +
+                    std::to_string(count - kMostTiles) + " more than the " +
+                    std::to_string(kMostTiles) + " a tile file can hold.\n";
+    }
+    const std::size_t palettes = RemapPalettesNeeded(tiles);
+    if (palettes > kMostRemapPalettes) {
+        problems += "The tiles use " + std::to_string(palettes) + " different sets of colors, " +
+                    std::to_string(palettes - kMostRemapPalettes) + " more than the " +
+                    std::to_string(kMostRemapPalettes) + " remap palettes a tile file can hold.\n";
+    }
+    if (problems.empty()) {
+        return std::nullopt;
+    }
+    return Message{MessageIcon::Stop, kUnableToSave,
+                   problems +
+                       "\nPlease remove tiles, or give more tiles the same set of colors, before "
+                       "saving again. Nothing was written."};
+}
+
+std::optional<SaveCommand::Message> SaveCommand::WriteArchive(const std::string& Folder) {
+    const std::string path = GameArchive::FindArchiveFile(Folder);
+    if (!FileService::FileExists(path)) {
+        return Message{MessageIcon::Information, kNothingSaved,
+                       "There is no \"DUNE.PAK\" in the folder " + Quoted(Folder) +
+                           ", so nothing was written.\n\nSaving replaces the tiles and tile maps "
+                           "of an existing \"DUNE.PAK\"; it does not create one."};
+    }
+    PAKClass archive;
+    try {
+        archive.Load(path);
+    } catch (const std::exception& error) {
+        return Message{MessageIcon::Stop, kUnableToSave,
+                       std::string(error.what()) + "\n\nNothing was written."};
+    }
+    std::vector<std::shared_ptr<PAKFileClass>> tileFiles;
+    std::vector<std::shared_ptr<PAKFileClass>> mapFiles;
+    for (const auto& member : *archive.Files()) {
+        const std::string name = GameArchive::UpperCase(member->Name());
+        if (name == GameArchive::kTilesMember) {
+            tileFiles.push_back(member);
+        } else if (name == GameArchive::kTileMapsMember) {
+            mapFiles.push_back(member);
+        }
+    }
+    if (tileFiles.size() != 1 || mapFiles.size() != 1) {
+        return Message{MessageIcon::Information, kNothingSaved,
+                       Quoted(path) + " holds " + CountOf(tileFiles.size(), "member") +
+                           " named \"ICON.ICN\" and " + CountOf(mapFiles.size(), "member") +
+                           " named \"ICON.MAP\", so nothing was written.\n\nSaving needs exactly "
+                           "one of each."};
+    }
+    try {
+        tileFiles.front()->Data(VariableModule::Tiles->Compress());
+        mapFiles.front()->Data(VariableModule::TileMaps->Compress());
+    } catch (const std::exception& error) {
+        return Message{MessageIcon::Stop, kUnableToSave,
+                       "The tiles and tile maps cannot be written: " + std::string(error.what()) +
+                           "\n\nNothing was written."};
+    }
+    try {
+        archive.Save();
+    } catch (const std::exception& error) {
+        return Message{MessageIcon::Stop, kUnableToSave,
+                       Quoted(path) + " could not be written: " + error.what() +
+                           "\n\nThe archive on disk is as it was, and the edits are still open: "
+                           "they can be saved into another folder with \"Save to ...\"."};
+    }
+    return std::nullopt;
+}
+
+void SaveCommand::Show(const Message& Shown) {
+    Form_.Services().TheDialogs().ShowMessage(Shown.Icon, Shown.Title, Shown.Text);
+}
 
 }  // namespace tessarine

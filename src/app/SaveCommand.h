@@ -1,13 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "platform/Dialogs.h"
 
 namespace tessarine {
 
 class MainForm;
 
 // "&Save" and "Save &to ...": encodes the tiles and tile maps back into a folder's archive.
+// Nothing is written unless the whole archive can be: tiles over the colour or tile file
+// limits, a target without the archive or without exactly one of each edited member, and data
+// that cannot be encoded are refused with a message first. A failed write leaves the archive
+// on disk whole; the program's state never changes on saving.
 class SaveCommand {
   public:
     explicit SaveCommand(MainForm& Form) : Form_(Form) {}
@@ -17,6 +24,20 @@ class SaveCommand {
     void SaveGameData(const std::string& Folder);
 
   private:
+    struct Message {
+        MessageIcon Icon;
+        std::string Title;
+        std::string Text;
+    };
+
+    // The refusal for tiles of more than 16 colours, or for a set the tile file cannot hold.
+    static std::optional<Message> CheckColors();
+    static std::optional<Message> CheckTileFileLimits();
+    // Reads the folder's archive, replaces the two members and writes it back; the message
+    // when it does not.
+    static std::optional<Message> WriteArchive(const std::string& Folder);
+    void Show(const Message& Shown);
+
     MainForm& Form_;
 };
 

@@ -1,12 +1,41 @@
 #include "app/TileCommands.h"
 
+#include "app/BusyPointer.h"
 #include "app/MainForm.h"
+#include "app/VariableModule.h"
+#include "platform/Dialogs.h"
+#include "platform/Platform.h"
 
 namespace tessarine {
 
+// Works in tile mode and TileMap mode alike; the selection and the edit view stay as they are.
 void TileCommands::TileAddNew_Click() {
-    (void)Form_;
+    BusyPointer busy(Form_.Services().TheScreen());
+    VariableModule::Tiles->AddTile();
+    Form_.RefreshTileView();
 }
-void TileCommands::TileRemove_Click() {}
+
+// Removes the selected tile and selects tile 1. The tile maps keep their tile numbers.
+void TileCommands::TileRemove_Click() {
+    if (Form_.SelectedTile < 1) {
+        Form_.Services().TheDialogs().ShowMessage(
+            MessageIcon::Information, "Please select a tile.",
+            "Tiles can not be remove while in TileMap mode.\n\n"
+            "Please select a tile from the TileView and try again.");
+        return;
+    }
+    BusyPointer busy(Form_.Services().TheScreen());
+    Form_.ClearHighlight();
+    VariableModule::Tiles->RemoveTile(Form_.SelectedTile);
+    Form_.RefreshTileView();
+    Form_.SelectedTile = 1;
+    Form_.SelectedTileMap = 0;
+    // An empty set has no tile 1 to outline.
+    if (VariableModule::Tiles->Count() >= 1) {
+        Form_.AddHighlight(1);
+        Form_.StartHighlight();
+    }
+    Form_.DrawEditView(false);
+}
 
 }  // namespace tessarine

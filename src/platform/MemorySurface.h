@@ -49,6 +49,13 @@ class MemorySurface : public RasterSurface {
 
     std::int16_t Border() const { return Border_; }
 
+    // The region a window would repaint now: what was drawn since the last call.
+    PixelRect TakeDrawn() { return MutableImage().TakeDrawn(); }
+
+    // Records the start of a drag; the test plays the window system and raises what follows.
+    void Drag() override { ++DragsStarted_; }
+    int DragsStarted() const { return DragsStarted_; }
+
     // What the window system would deliver.
     void MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) {
         RaiseMouseMove(Button, Shift, X, Y);
@@ -56,6 +63,10 @@ class MemorySurface : public RasterSurface {
     void MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y) {
         RaiseMouseUp(Button, Shift, X, Y);
     }
+    // A drag of this program over the surface and its drop; refused without a drop handler,
+    // as the window's surfaces refuse it.
+    void DragOver(float X, float Y) { RaiseDragOver(X, Y); }
+    void Drop(float X, float Y) { RaiseDragDrop(X, Y); }
 
   private:
     void FitImage();
@@ -70,6 +81,7 @@ class MemorySurface : public RasterSurface {
     bool Visible_ = true;
     PointerShape Pointer_ = PointerShape::Default;
     CursorPicture Icon_;
+    int DragsStarted_ = 0;
 };
 
 }  // namespace tessarine

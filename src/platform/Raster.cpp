@@ -97,16 +97,51 @@ void Raster::Line(double X1, double Y1, double X2, double Y2, std::int32_t Color
         first = std::max(first, major1 - (majorSize - 1));
         last = std::min(last, major1);
     }
+    if (first > last) {
+        return;
+    }
+    // The exact minor coordinate of step i is minor1 + floor((2 i minorDelta + steps) /
+    // (2 steps)), halves going up. It is carried from step to step as quotient and remainder:
+    // one step adds 2 minorDelta, at most one denominator, so the quotient moves by at most one.
+    const long long denominator = 2 * steps;
+    const long long numerator = 2 * first * minorDelta + steps;
+    long long offset = FloorDiv(numerator, denominator);
+    long long remainder = numerator - offset * denominator;
+    const long long minorSize = alongX ? Height_ : Width_;
+    // Pixels go straight into the image; the drawn region grows once, by their bounds.
+    const std::ptrdiff_t majorStride = alongX ? 1 : Width_;
+    const std::ptrdiff_t minorStride = alongX ? Width_ : 1;
+    long long lowMajor = majorSize;
+    long long highMajor = -1;
+    long long lowMinor = minorSize;
+    long long highMinor = -1;
     for (long long i = first; i <= last; ++i) {
         const long long major = major1 + i * majorStep;
-        // The exact minor coordinate i * minorDelta / steps, rounded with halves going up.
-        const long long minor = minor1 + FloorDiv(2 * i * minorDelta + steps, 2 * steps);
-        if (alongX) {
-            Put(major, minor, word);
-        } else {
-            Put(minor, major, word);
+        const long long minor = minor1 + offset;
+        if (minor >= 0 && minor < minorSize) {
+            Pixels_[static_cast<std::size_t>(major * majorStride + minor * minorStride)] = word;
+            lowMajor = std::min(lowMajor, major);
+            highMajor = std::max(highMajor, major);
+            lowMinor = std::min(lowMinor, minor);
+            highMinor = std::max(highMinor, minor);
+        }
+        remainder += 2 * minorDelta;
+        if (remainder >= denominator) {
+            remainder -= denominator;
+            ++offset;
+        } else if (remainder < 0) {
+            remainder += denominator;
+            --offset;
         }
     }
+    if (highMajor < 0) {
+        return;
+    }
+    const auto low = [](long long a) { return static_cast<int>(a); };
+    const auto high = [](long long a) { return static_cast<int>(a + 1); };
+    Drawn_ = Union(
+        Drawn_, alongX ? PixelRect{low(lowMajor), low(lowMinor), high(highMajor), high(highMinor)}
+                       : PixelRect{low(lowMinor), low(lowMajor), high(highMinor), high(highMajor)});
 }
 
 void Raster::Rectangle(double X1, double Y1, double X2, double Y2, std::int32_t Color) {
@@ -173,9 +208,17 @@ void Raster::FillClipped(long long X1, long long Y1, long long X2, long long Y2,
     if (right <= left || bottom <= top) {
         return;
     }
-    for (int y = top; y < bottom; ++y) {
-        const auto row = Pixels_.begin() + static_cast<std::ptrdiff_t>(y) * Width_;
-        std::fill(row + left, row + right, Word);
+    std::uint32_t* row = Pixels_.data() + static_cast<std::ptrdiff_t>(top) * Width_ + left;
+    if (right - left == 1) {
+        // A column, as the sides of an outline: one word a row, without a fill's setup.
+        for (int y = top; y < bottom; ++y, row += Width_) {
+            *row = Word;
+        }
+    } else {
+        const auto count = static_cast<std::size_t>(right - left);
+        for (int y = top; y < bottom; ++y, row += Width_) {
+            std::fill_n(row, count, Word);
+        }
     }
     Drawn_ = Union(Drawn_, {left, top, right, bottom});
 }

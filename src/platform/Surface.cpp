@@ -16,4 +16,16 @@ void Surface::RaiseMouseUp(std::int16_t Button, std::int16_t Shift, float X, flo
     }
 }
 
+void Surface::RaiseDragOver(float X, float Y) {
+    if (DraggedOver_) {
+        RunGuarded(Guard_, [&] { DraggedOver_(X, Y); });
+    }
+}
+
+void Surface::RaiseDragDrop(float X, float Y) {
+    if (Dropped_) {
+        RunGuarded(Guard_, [&] { Dropped_(X, Y); });
+    }
+}
+
 }  // namespace tessarine

@@ -21,6 +21,8 @@ enum class PointerShape : std::int16_t {
 // the released button). Shift: 1 shift, 2 control, 4 alt, added together. X and Y are surface
 // pixels.
 using MouseHandler = std::function<void(std::int16_t Button, std::int16_t Shift, float X, float Y)>;
+// X and Y are surface pixels.
+using DragHandler = std::function<void(float X, float Y)>;
 
 // A drawing surface: a control that shows a retained image of 32-bit pixels. What is drawn
 // stays until it is cleared or drawn over; no repaint event reaches the program. The drawing
@@ -71,20 +73,35 @@ class Surface {
     virtual CursorPicture MouseIcon() const = 0;
     virtual void MouseIcon(CursorPicture vData) = 0;
 
+    // Starts the window system's drag operation with this surface as the thing dragged. On the
+    // screen the call returns only when the drag is over (dropped or given up): the drag-over
+    // and drop events of the surfaces under the pointer run inside it. Only surfaces of this
+    // program take the drop.
+    virtual void Drag() = 0;
+
     // Mouse moves and button releases over the surface, delivered through the event guard.
     void OnMouseMove(MouseHandler Handler) { MouseMoved_ = std::move(Handler); }
     void OnMouseUp(MouseHandler Handler) { MouseReleased_ = std::move(Handler); }
+    // A drag of this program moving over the surface, and its drop there, delivered through the
+    // event guard. A surface without either handler refuses drops.
+    void OnDragOver(DragHandler Handler) { DraggedOver_ = std::move(Handler); }
+    void OnDragDrop(DragHandler Handler) { Dropped_ = std::move(Handler); }
 
   protected:
     explicit Surface(EventGuard* Guard) : Guard_(Guard) {}
 
     void RaiseMouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void RaiseMouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y);
+    bool TakesDrops() const { return DraggedOver_ || Dropped_; }
+    void RaiseDragOver(float X, float Y);
+    void RaiseDragDrop(float X, float Y);
 
   private:
     EventGuard* Guard_;
     MouseHandler MouseMoved_;
     MouseHandler MouseReleased_;
+    DragHandler DraggedOver_;
+    DragHandler Dropped_;
 };
 
 }  // namespace tessarine

@@ -15,7 +15,7 @@ struct ScrollSettings {
     std::int16_t Value = 0;
 
     // Applies the settings under the guard tag "!", so that the bar's own handlers take no
-    // notice, and clears the tag afterwards.
+    // notice, and gives the bar its tag back afterwards.
     void ApplyTo(ScrollBar& Bar) const;
 };
 

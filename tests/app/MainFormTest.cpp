@@ -195,7 +195,10 @@ TEST(MainFormStartTest, KeepsTheGameFolderGivenAtStart) {
     MainForm form(platform, "/games/tiles");
     form.Show();
     EXPECT_EQ(form.StartFolder(), "/games/tiles");
-    EXPECT_TRUE(form.GameFolder.empty());
+    // Opened as if chosen: a folder without the archive is kept, with a message.
+    EXPECT_EQ(form.GameFolder, "/games/tiles/");
+    ASSERT_EQ(platform.Script().Messages().size(), 1u);
+    EXPECT_EQ(platform.Script().Messages()[0].Icon, MessageIcon::Information);
 }
 
 TEST(MainFormStartTest, DrawsNothingAndRaisesNoResizeBeforeItIsShown) {

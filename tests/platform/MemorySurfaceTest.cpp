@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "platform/EventGuard.h"
 #include "platform/ScreenColor.h"
+#include "platform/ScriptedDialogs.h"
 
 namespace tessarine {
 namespace {
@@ -46,6 +52,28 @@ TEST(MemorySurfaceTest, PrintsInTheTextColourAtTheRoundedPosition) {
     EXPECT_EQ(image.Pixel(8, 2), kBack);   // the space
     EXPECT_EQ(image.Pixel(14, 2), kText);
     EXPECT_EQ(image.Pixel(2, 15), kBack);
+}
+
+TEST(MemorySurfaceTest, DragEventsReachTheirHandlersAndFailuresStopAtTheGuard) {
+    ScriptedDialogs dialogs;
+    EventGuard guard(dialogs);
+    MemorySurface surface(100, 50, &guard);
+    surface.DragOver(3, 4);  // no handlers yet: nothing happens
+    surface.Drop(3, 4);
+
+    std::vector<std::pair<float, float>> over;
+    surface.OnDragOver([&](float X, float Y) { over.emplace_back(X, Y); });
+    surface.OnDragDrop([](float, float) { throw std::runtime_error("cell 3 is gone"); });
+    surface.DragOver(10.5f, 20.25f);
+    surface.Drop(11, 21);
+    EXPECT_EQ(over, (std::vector<std::pair<float, float>>{{10.5f, 20.25f}}));
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_EQ(dialogs.Messages()[0].Text, "cell 3 is gone");
+
+    EXPECT_EQ(surface.DragsStarted(), 0);
+    surface.Drag();
+    surface.Drag();
+    EXPECT_EQ(surface.DragsStarted(), 2);
 }
 
 TEST(MemorySurfaceTest, RecordsEveryPrintedTextUntilTheNextClear) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -122,6 +123,53 @@ TEST(RasterTest, DrawsEachPrimitivePixelForPixel) {
         Raster image(11, 11, kPaper);
         c.draw(image);
         EXPECT_EQ(InkedPoints(image), c.expected) << c.name;
+    }
+}
+
+// Every line between points of a grid reaching beyond a small image, against the rule worked
+// out pixel by pixel: step i along the longer axis, the other coordinate i * delta / steps
+// rounded with halves going up; clipped to the image; the drawn region is the pixels' bounds.
+TEST(RasterTest, EveryLineCoversExactlyThePixelsOfItsRule) {
+    const auto floorDiv = [](long long a, long long b) {
+        return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+    };
+    for (int x1 = -3; x1 <= 9; x1 += 2) {
+        for (int y1 = -2; y1 <= 8; ++y1) {
+            for (int x2 = -4; x2 <= 10; ++x2) {
+                for (int y2 = -3; y2 <= 9; y2 += 3) {
+                    Raster image(7, 6, kPaper);
+                    image.TakeDrawn();
+                    image.Line(x1, y1, x2, y2, kInk);
+                    const long long dx = x2 - x1;
+                    const long long dy = y2 - y1;
+                    const long long steps = std::max(std::llabs(dx), std::llabs(dy));
+                    Points expected;
+                    PixelRect bounds;
+                    for (long long i = 0; i < steps; ++i) {
+                        const bool alongX = std::llabs(dx) >= std::llabs(dy);
+                        const long long major =
+                            (alongX ? x1 : y1) + i * ((alongX ? dx : dy) < 0 ? -1 : 1);
+                        const long long minor =
+                            (alongX ? y1 : x1) +
+                            floorDiv(2 * i * (alongX ? dy : dx) + steps, 2 * steps);
+                        const int x = static_cast<int>(alongX ? major : minor);
+                        const int y = static_cast<int>(alongX ? minor : major);
+                        if (x >= 0 && x < 7 && y >= 0 && y < 6) {
+                            expected.insert({x, y});
+                            bounds = bounds.Empty() ? PixelRect{x, y, x + 1, y + 1}
+                                                    : PixelRect{std::min(bounds.Left, x),
+                                                                std::min(bounds.Top, y),
+                                                                std::max(bounds.Right, x + 1),
+                                                                std::max(bounds.Bottom, y + 1)};
+                        }
+                    }
+                    ASSERT_EQ(InkedPoints(image), expected)
+                        << x1 << "," << y1 << " to " << x2 << "," << y2;
+                    ASSERT_EQ(image.Drawn(), bounds)
+                        << x1 << "," << y1 << " to " << x2 << "," << y2;
+                }
+            }
+        }
     }
 }
 

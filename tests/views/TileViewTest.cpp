@@ -62,7 +62,7 @@ TEST_F(TileViewTest, SizesTheViewToTheRowsAndScrollsOnlyPastSixteenRows) {
 
 TEST_F(TileViewTest, DrawsNineTilesOnTheSeventeenPixelPitchWithIndexZeroAsFace) {
     SolidTiles(9);
-    std::string ninth = SolidTile(9);
+    std::string ninth = testing::Plain(9);
     ninth[1] = 0;     // pixel (2, 1)
     ninth[255] = 40;  // pixel (16, 16)
     Tiles->Tile(9, ninth);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "EditViewFixture.h"
 #include "app/MainForm.h"
 #include "app/VariableModule.h"
 #include "platform/MemoryPlatform.h"
@@ -17,39 +18,12 @@
 
 namespace tessarine::views_test {
 
-constexpr std::int32_t kFace = MemorySystemColors::Face;
+using testing::kFace;
 constexpr std::int32_t kText = MemorySystemColors::Text;
 
 // The screen colour the fixture gives palette index p (1 to 255): all distinct, none the face.
 constexpr std::int32_t Shade(int p) {
     return ScreenColor(p, 100, 50);
-}
-
-// A tile of 256 pixels of palette index p.
-inline std::string SolidTile(int p) {
-    return std::string(256, static_cast<char>(p));
-}
-
-// A tile map file as the writer lays it out: 27 index entries, the cells of map 1 at word 28,
-// each further map right after the previous one, the end mark 0. cells[i] holds the words of
-// map i + 1; maps not given are empty. Written here word by word, little-endian.
-inline std::string MapFile(const std::vector<std::vector<int>>& cells) {
-    std::vector<int> words = {27};
-    std::vector<int> body;
-    for (int i = 0; i < 26; ++i) {
-        words.push_back(28 + static_cast<int>(body.size()));
-        if (i < static_cast<int>(cells.size())) {
-            body.insert(body.end(), cells[i].begin(), cells[i].end());
-        }
-    }
-    words.push_back(0);
-    words.insert(words.end(), body.begin(), body.end());
-    std::string bytes;
-    for (int word : words) {
-        bytes.push_back(static_cast<char>(word & 0xFF));
-        bytes.push_back(static_cast<char>((word >> 8) & 0xFF));
-    }
-    return bytes;
 }
 
 // The main window on the in-memory platform, shown, with a palette whose entries 1 to 255 are
@@ -70,12 +44,12 @@ class ViewsTest : public ::testing::Test {
     static void SolidTiles(int Count) {
         VariableModule::Tiles->Count(static_cast<std::int16_t>(Count));
         for (int t = 1; t <= Count; ++t) {
-            VariableModule::Tiles->Tile(static_cast<std::int16_t>(t), SolidTile(t));
+            VariableModule::Tiles->Tile(static_cast<std::int16_t>(t), testing::Plain(t));
         }
     }
 
     static void Maps(const std::vector<std::vector<int>>& cells) {
-        VariableModule::TileMaps->Decompress(MapFile(cells));
+        VariableModule::TileMaps->Decompress(testing::MapFile(cells));
     }
 
     static MemorySurface& Memory(Surface& surface) { return dynamic_cast<MemorySurface&>(surface); }

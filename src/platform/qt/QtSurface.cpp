@@ -1,7 +1,11 @@
 #include "platform/qt/QtSurface.h"
 
+#include <QCoreApplication>
+#include <QDrag>
 #include <QMetaObject>
+#include <QMimeData>
 #include <QPainter>
+#include <QPixmap>
 
 #include "platform/CheckedInt.h"
 #include "platform/qt/QtCursor.h"
@@ -10,6 +14,24 @@
 #include "platform/qt/SurfaceFrame.h"
 
 namespace tessarine {
+namespace {
+
+// The side of the piece of the picture that a drag shows under the pointer.
+constexpr int kDragPictureSide = 24;
+
+QByteArray ThisProcess() {
+    return QByteArray::number(QCoreApplication::applicationPid());
+}
+
+}  // namespace
+
+const char* const QtSurface::DragFormat = "application/x-tessarine-drag";
+
+QMimeData* QtSurface::NewDragData() {
+    auto* data = new QMimeData;
+    data->setData(DragFormat, ThisProcess());
+    return data;
+}
 
 QtSurface::QtSurface(QWidget* Parent, bool Framed, const TextPainter& Text, EventGuard* Guard,
                      std::int32_t BackColor)
@@ -106,11 +128,52 @@ void QtSurface::Paint(QWidget& Canvas, const QRect& Region) {
 }
 
 void QtSurface::MouseMoved(std::int16_t Button, std::int16_t Shift, float X, float Y) {
+    LastMouse_ = QPointF(X, Y);
     RaiseMouseMove(Button, Shift, X, Y);
 }
 
 void QtSurface::MouseReleased(std::int16_t Button, std::int16_t Shift, float X, float Y) {
     RaiseMouseUp(Button, Shift, X, Y);
+}
+
+// The caller is an input handler; QDrag::exec runs the event loop until the drop, so the drop
+// handlers run inside it and the caller must do nothing after this returns that a drop could
+// have made wrong.
+void QtSurface::Drag() {
+    auto* drag = new QDrag(Canvas_);
+    drag->setMimeData(NewDragData());
+    const QPixmap picture = DragPicture();
+    if (!picture.isNull()) {
+        drag->setPixmap(picture);
+        drag->setHotSpot(QPoint(kDragPictureSide / 2, kDragPictureSide / 2));
+    }
+    drag->exec(Qt::CopyAction);
+}
+
+bool QtSurface::TakesDrag(const QMimeData* Data) const {
+    return TakesDrops() && Data != nullptr && Data->hasFormat(DragFormat) &&
+           Data->data(DragFormat) == ThisProcess();
+}
+
+void QtSurface::DraggedOver(float X, float Y) {
+    RaiseDragOver(X, Y);
+}
+
+void QtSurface::Dropped(float X, float Y) {
+    RaiseDragDrop(X, Y);
+}
+
+QPixmap QtSurface::DragPicture() const {
+    const Raster& image = Image();
+    const QPoint at = LastMouse_.toPoint();
+    const QRect piece = QRect(at.x() - kDragPictureSide / 2, at.y() - kDragPictureSide / 2,
+                              kDragPictureSide, kDragPictureSide);
+    if (image.Width() == 0 || image.Height() == 0 ||
+        !QRect(0, 0, image.Width(), image.Height()).contains(at)) {
+        return {};
+    }
+    // copy() takes the piece out of the live pixels; a part beyond the image comes out blank.
+    return QPixmap::fromImage(RasterImage(image).copy(piece));
 }
 
 // Drawing happens in runs (a whole tile, a whole view); the repaint is asked for once, when

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QPointF>
 #include <QPointer>
 #include <QRect>
 #include <functional>
 
 #include "platform/RasterSurface.h"
 
+class QMimeData;
+class QPixmap;
 class QWidget;
 
 namespace tessarine {
@@ -17,8 +20,16 @@ class SurfaceFrame;
 // not copied) and repaints only the region drawn since its last repaint: drawing one pixel
 // repaints one pixel. A surface pixel is one device-independent pixel; on high-DPI screens it
 // is scaled without smoothing.
+//
+// A drag carries a private format whose data names the process that started it, so a surface
+// takes only drags of this program: a file or a text dragged in from elsewhere is refused.
 class QtSurface : public RasterSurface {
   public:
+    // The format of this program's drags.
+    static const char* const DragFormat;
+    // The data a drag of this program carries.
+    static QMimeData* NewDragData();
+
     QtSurface(QWidget* Parent, bool Framed, const TextPainter& Text, EventGuard* Guard,
               std::int32_t BackColor);
     ~QtSurface() override;
@@ -41,6 +52,10 @@ class QtSurface : public RasterSurface {
     CursorPicture MouseIcon() const override { return Icon_; }
     void MouseIcon(CursorPicture vData) override;
 
+    // Runs the toolkit's drag (a nested event loop) until the drag is dropped or given up. The
+    // drag shows the part of the surface's picture under the pointer.
+    void Drag() override;
+
     // The outer widget (placed in the parent) and the inner one (parent of child controls).
     QWidget* FrameWidget() const;
     QWidget* CanvasWidget() const;
@@ -54,6 +69,11 @@ class QtSurface : public RasterSurface {
     void Paint(QWidget& Canvas, const QRect& Region);
     void MouseMoved(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void MouseReleased(std::int16_t Button, std::int16_t Shift, float X, float Y);
+    // Whether a drag carrying Data may be dropped here: one of this program's, on a surface
+    // that handles drops.
+    bool TakesDrag(const QMimeData* Data) const;
+    void DraggedOver(float X, float Y);
+    void Dropped(float X, float Y);
 
   protected:
     void Drawn() override;
@@ -61,12 +81,14 @@ class QtSurface : public RasterSurface {
   private:
     void Flush();
     void ApplyCursor();
+    QPixmap DragPicture() const;
 
     QPointer<SurfaceFrame> Frame_;
     SurfaceCanvas* Canvas_ = nullptr;
     bool FlushQueued_ = false;
     PointerShape Pointer_ = PointerShape::Default;
     CursorPicture Icon_;
+    QPointF LastMouse_;
     std::function<void()> InnerResized_;
 };
 

@@ -1,5 +1,8 @@
 #include "platform/qt/SurfaceCanvas.h"
 
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 
@@ -26,6 +29,7 @@ SurfaceCanvas::SurfaceCanvas(QtSurface& Owner, QWidget* Parent) : QWidget(Parent
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
+    setAcceptDrops(true);
 }
 
 void SurfaceCanvas::paintEvent(QPaintEvent* Event) {
@@ -46,6 +50,33 @@ void SurfaceCanvas::mouseReleaseEvent(QMouseEvent* Event) {
     const QPointF at = Event->position();
     Owner_.MouseReleased(ButtonValue(Event->button()), ShiftValue(Event->modifiers()),
                          static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
+void SurfaceCanvas::dragEnterEvent(QDragEnterEvent* Event) {
+    TakeDrag(Event);
+}
+
+void SurfaceCanvas::dragMoveEvent(QDragMoveEvent* Event) {
+    if (TakeDrag(Event)) {
+        const QPointF at = Event->position();
+        Owner_.DraggedOver(static_cast<float>(at.x()), static_cast<float>(at.y()));
+    }
+}
+
+void SurfaceCanvas::dropEvent(QDropEvent* Event) {
+    if (TakeDrag(Event)) {
+        const QPointF at = Event->position();
+        Owner_.Dropped(static_cast<float>(at.x()), static_cast<float>(at.y()));
+    }
+}
+
+bool SurfaceCanvas::TakeDrag(QDropEvent* Event) {
+    if (!Owner_.TakesDrag(Event->mimeData())) {
+        Event->ignore();
+        return false;
+    }
+    Event->acceptProposedAction();
+    return true;
 }
 
 }  // namespace tessarine

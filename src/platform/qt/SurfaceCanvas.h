@@ -6,8 +6,8 @@ namespace tessarine {
 
 class QtSurface;
 
-// The inner area of a surface on the screen: shows the surface's image, passes mouse moves
-// and button releases on, and holds the surface's child controls.
+// The inner area of a surface on the screen: shows the surface's image, passes mouse moves,
+// button releases and this program's drags on, and holds the surface's child controls.
 class SurfaceCanvas : public QWidget {
   public:
     SurfaceCanvas(QtSurface& Owner, QWidget* Parent);
@@ -17,8 +17,14 @@ class SurfaceCanvas : public QWidget {
     void resizeEvent(QResizeEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dragMoveEvent(QDragMoveEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
 
   private:
+    // Accepts the event when the surface takes the drag, refuses it otherwise.
+    bool TakeDrag(QDropEvent* Event);
+
     QtSurface& Owner_;
 };
 

@@ -1,0 +1,241 @@
+#include "app/OpenCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameFolderTestSupport.h"
+
+namespace tessarine::testing {
+namespace {
+
+using VariableModule::TileMaps;
+using VariableModule::Tiles;
+
+class OpenCommandTest : public GameFolderTest {};
+
+TEST_F(OpenCommandTest, OpensTheChosenFolderInTileModeWithTheSaveCommandsEnabled) {
+    WriteGame("game", SolidTiles(3));
+    Open(root / "game");
+
+    ASSERT_EQ(platform.Script().FolderTitles().size(), 1u);
+    EXPECT_EQ(platform.Script().FolderTitles()[0],
+              "Please select a folder containing \"DUNE.PAK\" :");
+    EXPECT_EQ(Tiles->Count(), 3);
+    EXPECT_EQ(Tiles->Tile(2), SolidTile(2));
+    EXPECT_EQ(TileMaps->Count(), 26);
+    EXPECT_EQ(form.SelectedTile, 1);
+    EXPECT_EQ(form.SelectedTileMap, 0);
+    EXPECT_EQ(form.GameFolder, FolderText(root / "game"));
+    EXPECT_TRUE(form.FileSave().Enabled());
+    EXPECT_TRUE(form.FileSaveTo().Enabled());
+    EXPECT_TRUE(form.TileMenu().Enabled());
+    EXPECT_FALSE(form.TileMapMenu().Enabled());
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Pointers(), (std::vector{PointerShape::Hourglass, PointerShape::Default}));
+}
+
+TEST_F(OpenCommandTest, CancellingTheFolderDialogChangesNothing) {
+    const std::string before = Snapshot();
+    Open("");
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_TRUE(Pointers().empty());
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(OpenCommandTest, MatchesMemberNamesInAnyLetterCaseButUntrimmed) {
+    struct Row {
+        const char* tilesName;
+        const char* mapsName;
+        bool tilesFound;
+        bool mapsFound;
+    };
+    const Row rows[] = {
+        {"icon.icn", "Icon.Map", true, true},
+        {"ICON.ICN ", "ICON.MAP", false, true},
+        {"ICON.ICN", " ICON.MAP", true, false},
+    };
+    int folder = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.tilesName) + " / " + row.mapsName);
+        const std::string name = "game" + std::to_string(++folder);
+        WriteArchive(name, {{row.tilesName, TileFileOf(SolidTiles(folder + 1))},
+                            {row.mapsName, TileMapFileFor(2)}});
+        Tiles->Clear();
+        *TileMaps = TileMapClass();
+        Open(root / name);
+        EXPECT_EQ(Tiles->Count(), row.tilesFound ? folder + 1 : 0);
+        EXPECT_EQ(TileMaps->Count(), row.mapsFound ? 26 : 0);
+    }
+}
+
+TEST_F(OpenCommandTest, FindsTheArchiveUnderAnotherLetterCase) {
+    WriteArchive("game", {{"ICON.ICN", TileFileOf(SolidTiles(2))}},
+                 ArchiveNameLowering({0, 1, 2, 3, 5, 6, 7}));
+    Open(root / "game");
+    EXPECT_EQ(Tiles->Count(), 2);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(OpenCommandTest, AFolderWithoutTheTileMapsDecodesOnlyTheTiles) {
+    WriteGame("full", SolidTiles(4));
+    WriteArchive("tiles-only", {{"ICON.ICN", TileFileOf(SolidTiles(2))}});
+    Open(root / "full");
+    const std::string maps = TileMaps->Compress();
+
+    Open(root / "tiles-only");
+    EXPECT_EQ(Tiles->Count(), 2);
+    EXPECT_EQ(TileMaps->Compress(), maps);  // what the previous open left
+    EXPECT_EQ(form.GameFolder, FolderText(root / "tiles-only"));
+}
+
+TEST_F(OpenCommandTest, DecodesEveryMatchingMemberInArchiveOrderSoTheLastOneWins) {
+    WriteArchive(
+        "game", {{"ICON.ICN", TileFileOf(SolidTiles(2))}, {"icon.icn", TileFileOf(SolidTiles(5))}});
+    Open(root / "game");
+    EXPECT_EQ(Tiles->Count(), 5);
+}
+
+TEST_F(OpenCommandTest, OpeningAgainDiscardsTheEditsAndSelectsTileOne) {
+    WriteGame("game", SolidTiles(3));
+    Open(root / "game");
+    Tiles->SetPixel(2, 1, 1, 99);
+    Tiles->AddTile();
+    form.SelectedTile = 3;
+
+    Open(root / "game");
+    EXPECT_EQ(Tiles->Count(), 3);
+    EXPECT_EQ(Tiles->Tile(2), SolidTile(2));
+    EXPECT_EQ(form.SelectedTile, 1);
+}
+
+TEST_F(OpenCommandTest, OpeningInTileMapModeReturnsToTileModeButKeepsTheTileMapMenu) {
+    WriteGame("game", SolidTiles(3));
+    Open(root / "game");
+    form.SelectedTile = 0;
+    form.SelectedTileMap = 4;
+    form.TileMapMenu().Enabled(true);
+
+    Open(root / "game");
+    EXPECT_EQ(form.SelectedTile, 1);
+    EXPECT_EQ(form.SelectedTileMap, 0);
+    EXPECT_TRUE(form.TileMapMenu().Enabled());
+}
+
+TEST_F(OpenCommandTest, PutsOneSeparatorBeforeTheArchiveNameWhateverTheFolderEndsWith) {
+    WriteGame("game", SolidTiles(2));
+    for (const std::string& answer : {(root / "game").string(), FolderText(root / "game")}) {
+        SCOPED_TRACE(answer);
+        Tiles->Clear();
+        Open(answer);
+        EXPECT_EQ(Tiles->Count(), 2);
+        EXPECT_EQ(form.GameFolder, FolderText(root / "game"));
+    }
+}
+
+TEST_F(OpenCommandTest, AFolderWithoutTheArchiveIsTakenWithAnInformationMessage) {
+    WriteGame("game", SolidTiles(3));
+    Open(root / "game");
+    const std::string tiles = Tiles->Tile(3);
+    Folder("empty");
+
+    Open(root / "empty");
+    EXPECT_EQ(form.GameFolder, FolderText(root / "empty"));
+    EXPECT_EQ(Tiles->Count(), 3);
+    EXPECT_EQ(Tiles->Tile(3), tiles);
+    EXPECT_EQ(TileMaps->Count(), 26);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].Icon, MessageIcon::Information);
+    EXPECT_EQ(Messages()[0].Title, "No \"DUNE.PAK\" found");
+    EXPECT_NE(Messages()[0].Text.find("There is no \"DUNE.PAK\" in the folder \"" +
+                                      FolderText(root / "empty") + "\"."),
+              std::string::npos)
+        << Messages()[0].Text;
+}
+
+// A refused archive or member changes nothing, even when members before it were decoded.
+TEST_F(OpenCommandTest, ARefusedArchiveOrMemberNamesTheFileAndTheProblemAndChangesNothing) {
+    struct Row {
+        const char* name;
+        std::vector<DemoMember> members;
+        const char* named;    // the member or file the message names
+        const char* problem;  // a part of the decoder's own words
+    };
+    const std::string goodTiles = TileFileOf(SolidTiles(6));
+    const std::vector<Row> rows = {
+        {"tiles",
+         {{"ICON.ICN", goodTiles.substr(0, goodTiles.size() - 1) + std::string(1, '\x09')}},
+         "The member \"ICON.ICN\"",
+         "names remap palette 9"},
+        {"maps after tiles",
+         {{"ICON.ICN", goodTiles}, {"icon.map", "odd"}},
+         "The member \"icon.map\"",
+         "not a whole number of 16-bit words"},
+    };
+    WriteGame("game", SolidTiles(3));
+    Open(root / "game");
+    form.SelectedTile = 2;
+    const std::string before = Snapshot();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path archive = WriteArchive(row.name, row.members);
+        const std::size_t shown = Messages().size();
+        Open(root / row.name);
+        EXPECT_EQ(Snapshot(), before);
+        ASSERT_EQ(Messages().size(), shown + 1);
+        const auto& message = Messages().back();
+        EXPECT_EQ(message.Icon, MessageIcon::Stop);
+        EXPECT_EQ(message.Title, "Unable to open !");
+        EXPECT_NE(message.Text.find(std::string(row.named) + " of \"" + archive.string() + "\""),
+                  std::string::npos)
+            << message.Text;
+        EXPECT_NE(message.Text.find(row.problem), std::string::npos) << message.Text;
+        EXPECT_EQ(Pointers().back(), PointerShape::Default);
+    }
+}
+
+TEST_F(OpenCommandTest, AMalformedArchiveIsRefusedWithItsFileName) {
+    const fs::path archive = root / "bad" / "DUNE.PAK";
+    Folder("bad");
+    FileService::WriteBinaryFile(archive, std::string("\x40\x00\x00\x00NAME", 8));
+    const std::string before = Snapshot();
+    Open(root / "bad");
+    EXPECT_EQ(Snapshot(), before);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].Title, "Unable to open !");
+    EXPECT_NE(Messages()[0].Text.find(archive.string()), std::string::npos) << Messages()[0].Text;
+    EXPECT_FALSE(form.FileSave().Enabled());
+}
+
+TEST(OpenCommandStartTest, OpensTheCommandLineFolderOnceTheWindowIsShown) {
+    const fs::path folder = fs::temp_directory_path() / "tessarine-app-start-folder";
+    fs::remove_all(folder);
+    DemoGameFolder(20).Write(folder);
+    MemoryPlatform platform;
+    MainForm form(platform, folder.string());
+    form.Show();
+    EXPECT_EQ(VariableModule::Tiles->Count(), 20);
+    EXPECT_EQ(form.GameFolder, FolderText(folder));
+    EXPECT_TRUE(form.FileSave().Enabled());
+    EXPECT_TRUE(platform.Script().FolderTitles().empty());
+    form.Show();  // showing again opens nothing more
+    EXPECT_EQ(platform.ScreenState().PointerHistory().size(), 2u);
+    fs::remove_all(folder);
+}
+
+TEST(OpenCommandStartTest, ACommandLineFolderThatDoesNotExistGetsAMessageAndTheWindowStaysUsable) {
+    MemoryPlatform platform;
+    MainForm form(platform, "/no/such/folder");
+    form.Show();
+    ASSERT_EQ(platform.Script().Messages().size(), 1u);
+    EXPECT_EQ(platform.Script().Messages()[0].Icon, MessageIcon::Information);
+    EXPECT_NE(platform.Script().Messages()[0].Text.find(
+                  "The folder \"/no/such/folder/\" does not exist."),
+              std::string::npos);
+    EXPECT_TRUE(Memory(form.FileOpen()).Usable());
+    EXPECT_EQ(VariableModule::Tiles->Count(), 0);
+}
+
+}  // namespace
+}  // namespace tessarine::testing
