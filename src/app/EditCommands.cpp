@@ -1,6 +1,7 @@
 #include "app/EditCommands.h"
 
 #include "app/MainForm.h"
+#include "app/TileCommands.h"
 #include "app/TileSheetCommands.h"
 #include "app/VariableModule.h"
 #include "history/EditHistory.h"
@@ -74,15 +75,11 @@ void EditCommands::ShowAddedOrRemovedTile(const EditStep& Step) {
 void EditCommands::SelectFirstTile() {
     Form_.ClearHighlight();
     const bool leavesMap = Form_.SelectedTileMap != 0;
-    Form_.SelectedTile = 1;
-    Form_.SelectedTileMap = 0;
+    Form_.TheTileCommands().SelectFirstTile();
     if (leavesMap) {
         Form_.DrawFrameView(0, false);
         Form_.TileMapMenu().Enabled(false);
     }
-    Form_.AddHighlight(1);
-    Form_.StartHighlight();
-    Form_.DrawEditView(false);
 }
 
 }  // namespace tessarine

@@ -155,7 +155,8 @@ void MainForm::ConnectEvents() {
     });
     TileViewer_->OnDragDrop([this](float X, float Y) { DragDrop_->TileViewer_DragDrop(X, Y); });
     FormSurface().OnDragOver([this](float X, float Y) { DragDrop_->Form_DragOver(X, Y); });
-    FormSurface().OnDragDrop([this](float X, float Y) { DragDrop_->Form_DragDrop(X, Y); });
+    FormSurface().OnDragDrop(
+        [this](float X, float Y) { AsOneStep([&] { DragDrop_->Form_DragDrop(X, Y); }); });
     TileViewScroll_->OnChange([this] { TileView_->TileViewScroll_Change(); });
     TileViewScroll_->OnScroll([this] { TileView_->TileViewScroll_Change(); });
     HighlightTimer_->OnTick([this] { TileView_->HighlightTimer_Timer(); });

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/BusyPointer.h"
 #include "app/MainForm.h"
 #include "app/VariableModule.h"
 #include "platform/Dialogs.h"
@@ -18,20 +19,6 @@ namespace {
 
 constexpr const char* kExportTitle = "Export tiles";
 constexpr const char* kImportTitle = "Import tiles";
-
-// The screen-wide hourglass for the span of a long operation.
-class BusyPointer {
-  public:
-    explicit BusyPointer(Screen& Display) : Display_(Display) {
-        Display_.MousePointer(PointerShape::Hourglass);
-    }
-    ~BusyPointer() { Display_.MousePointer(PointerShape::Default); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-  private:
-    Screen& Display_;
-};
 
 }  // namespace
 

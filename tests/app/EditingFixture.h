@@ -6,13 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/MainForm.h"
-#include "app/VariableModule.h"
+#include "GameFolderTestSupport.h"
 #include "history/EditHistory.h"
-#include "platform/MemoryMenuItem.h"
-#include "platform/MemoryPlatform.h"
 #include "platform/MemorySurface.h"
-#include "platform/ScreenColor.h"
 #include "tiles/TileSheet.h"
 
 namespace tessarine::testing {
@@ -45,12 +41,11 @@ struct Views {
     friend bool operator==(const Views&, const Views&) = default;
 };
 
-// The main window on the in-memory platform with a palette of distinct colours, taking data
-// as an open does, with an empty history.
-class EditingFixture : public ::testing::Test {
+// The main window on the in-memory platform with a palette of distinct colours, opening game
+// folders made by the test through "&Open ...".
+class EditingFixture : public GameFolderTest {
   protected:
     EditingFixture() {
-        form.Show();
         for (std::int16_t p = 0; p < 256; ++p) {
             VariableModule::Palette->R(p, p);
             VariableModule::Palette->G(p, 100);
@@ -58,25 +53,10 @@ class EditingFixture : public ::testing::Test {
         }
     }
 
-    // Puts Tiles into the set and selects tile 1 the way opening a folder does, with the data
-    // menus enabled and the history empty.
+    // Opens a game folder of these tiles and a tile map file for them.
     void UseData(const std::vector<std::string>& Tiles) {
-        TileSheet::Replace(*VariableModule::Tiles, Tiles);
-        form.GameFolder = "/game/";
-        form.SelectedTile = 1;
-        form.SelectedTileMap = 0;
-        form.RefreshTileView();
-        form.DrawTileMapList();
-        form.DrawFrameView(0, false);
-        form.LayoutWindow();
-        form.ClearHighlight();
-        form.AddHighlight(1);
-        form.StartHighlight();
-        for (MenuItem* menu : {&form.FileSave(), &form.FileSaveTo(), &form.FileExportTiles(),
-                               &form.FileImportTiles(), &form.EditMenu(), &form.TileMenu()}) {
-            menu->Enabled(true);
-        }
-        form.History().Clear();
+        WriteGame("game", Tiles);
+        Open(root / "game");
     }
 
     static std::vector<std::string> TilesNow() {
@@ -98,18 +78,15 @@ class EditingFixture : public ::testing::Test {
         platform.Images().Files()[Path] = TileSheet::Export(set, *VariableModule::Palette);
     }
 
-    static void Click(MenuItem& Item) { dynamic_cast<MemoryMenuItem&>(Item).Click(); }
+    static void Click(MenuItem& Item) { Memory(Item).Click(); }
 
     void ExpectMenus(bool Undo, bool Redo) {
-        EXPECT_EQ(dynamic_cast<MemoryMenuItem&>(form.EditUndo()).Usable(), Undo);
-        EXPECT_EQ(dynamic_cast<MemoryMenuItem&>(form.EditRedo()).Usable(), Redo);
+        EXPECT_EQ(Memory(form.EditUndo()).Usable(), Undo);
+        EXPECT_EQ(Memory(form.EditRedo()).Usable(), Redo);
     }
 
-    // No handler failed along the way.
-    void ExpectNoMessages() { EXPECT_TRUE(platform.Script().Messages().empty()); }
-
-    MemoryPlatform platform;
-    MainForm form{platform};
+    // No handler failed and no command refused along the way.
+    void ExpectNoMessages() { EXPECT_TRUE(Messages().empty()); }
 };
 
 }  // namespace tessarine::testing
