@@ -153,10 +153,8 @@ TEST(TilesModelTest, InsertTilePutsTheTileBeforeTheOneAtItsNumber) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {1, {n, SolidTile(1), SolidTile(2)}},
-        {2, {SolidTile(1), n, SolidTile(2)}},
-        {3, {SolidTile(1), SolidTile(2), n}},
-        {0, {SolidTile(1), SolidTile(2)}},
+        {1, {n, SolidTile(1), SolidTile(2)}}, {2, {SolidTile(1), n, SolidTile(2)}},
+        {3, {SolidTile(1), SolidTile(2), n}}, {0, {SolidTile(1), SolidTile(2)}},
         {4, {SolidTile(1), SolidTile(2)}},
     };
     for (const Case& c : cases) {
