@@ -12,12 +12,23 @@ if [[ ! -f "$demo/DUNE.PAK" ]]; then
     build/tools/tessarine_make_demo "$demo" >/dev/null
 fi
 
+# On that screen the maximized window puts the tile map list's down arrow at (148, 536): ten
+# steps bring the first building to the top of the list, and a click on it shows its frame in
+# the edit view. The pointer then moves off the views.
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     set -euo pipefail
-    openbox & manager=$!
+    openbox 2>/dev/null & manager=$!
     sleep 1
     "$1" "$2" & editor=$!
     sleep 4
+    for step in $(seq 10); do
+        xdotool mousemove 148 536 click 1
+        sleep 0.2
+    done
+    xdotool mousemove 70 445 click 1
+    sleep 1
+    xdotool mousemove 700 790
+    sleep 1
     import -window root "$3"
     kill "$editor" "$manager"
 ' session "$PWD/build/src/tessarine" "$demo" "$PWD/docs/editor.png"

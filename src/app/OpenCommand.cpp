@@ -17,6 +17,7 @@
 #include "platform/FileService.h"
 #include "platform/MenuItem.h"
 #include "platform/Platform.h"
+#include "views/TileView.h"
 
 namespace tessarine {
 namespace {
@@ -108,6 +109,13 @@ OpenCommand::Decoded OpenCommand::ReadGameData(const std::string& ArchivePath) {
         } else if (name == GameArchive::kTileMapsMember) {
             DecodeMember(data.TileMaps, *VariableModule::TileMaps, *member, ArchivePath);
         }
+    }
+    // A set the tile view cannot show would be taken in but never seen; refuse it whole.
+    if (data.Tiles && data.Tiles->Count() > TileView::MaxTiles) {
+        throw std::runtime_error(
+            "The member " + Quoted(std::string(GameArchive::kTilesMember)) + " of " +
+            Quoted(ArchivePath) + " holds " + std::to_string(data.Tiles->Count()) +
+            " tiles; the editor shows at most " + std::to_string(TileView::MaxTiles) + ".");
     }
     return data;
 }

@@ -14,11 +14,14 @@ class TilePainter;
 // tile of the highlight list, kept on the gap lines between the tiles.
 class TileView {
   public:
+    // The most tiles the view can show: 17 pixels a row of eight within a 16-bit height.
+    static constexpr std::int16_t MaxTiles = 15416;
+
     explicit TileView(MainForm& Form) : Form_(Form) {}
 
     // Sizes TileViewer to the tile set, draws every tile and resets TileViewScroll. Throws
     // std::overflow_error, leaving the view as it was, when the view would be taller than a
-    // 16-bit height allows (more than 15416 tiles).
+    // 16-bit height allows (more than MaxTiles).
     void RefreshTileView();
     // Redraws one tile in its cell; tiles of more than 16 colours in red shades.
     void DrawViewerTile(std::int16_t TileIndex);

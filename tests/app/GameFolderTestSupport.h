@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/MainForm.h"
@@ -20,6 +21,9 @@
 #include "platform/FileService.h"
 #include "platform/MemoryMenuItem.h"
 #include "platform/MemoryPlatform.h"
+#include "platform/MemorySurface.h"
+#include "platform/ScrollBar.h"
+#include "platform/Timer.h"
 #include "tiles/TilesClass.h"
 
 namespace tessarine::testing {
@@ -136,11 +140,40 @@ class GameFolderTest : public ::testing::Test {
     const std::vector<ScriptedDialogs::Message>& Messages() { return platform.Script().Messages(); }
     const std::vector<PointerShape>& Pointers() { return platform.ScreenState().PointerHistory(); }
 
-    // The state an open or a save must leave alone when it is refused, in one comparable text.
+    // A user's left click on a surface of the window.
+    static void Click(Surface& Where, float X, float Y) {
+        dynamic_cast<MemorySurface&>(Where).MouseUp(1, 0, X, Y);
+    }
+    // Where tile Index sits in TileViewer: eight to a row on a 17-pixel pitch, from (1, 1).
+    static float TileX(int Index) { return static_cast<float>(17 * ((Index - 1) % 8) + 1); }
+    static float TileY(int Index) { return static_cast<float>(17 * ((Index - 1) / 8) + 1); }
+    // The colour TileViewer shows at the top-left pixel of tile Index.
+    std::int32_t TileViewPixel(int Index) {
+        return dynamic_cast<MemorySurface&>(form.TileViewer())
+            .Image()
+            .Pixel(static_cast<int>(TileX(Index)), static_cast<int>(TileY(Index)));
+    }
+    std::vector<std::int16_t> Outlined() const {
+        return {form.HighlightTiles.begin(), form.HighlightTiles.begin() + form.HighlightCount};
+    }
+
+    // The state an open or a save must leave alone when it is refused, the views' pictures
+    // included, in one comparable text.
     std::string Snapshot() {
         std::ostringstream out;
-        out << form.SelectedTile << ' ' << form.SelectedTileMap << ' ' << form.HighlightCount
-            << " [" << form.GameFolder << "]";
+        out << form.SelectedTile << ' ' << form.SelectedTileMap << " outlined";
+        for (const std::int16_t tile : Outlined()) {
+            out << ' ' << tile;
+        }
+        out << " edit " << form.EditCellCount << " [" << form.GameFolder << "]";
+        for (Surface* view : {&form.FormSurface(), &form.TileViewer(), &form.TileMapViewer(),
+                              &form.FrameViewContainer()}) {
+            const Raster& image = dynamic_cast<MemorySurface&>(*view).Image();
+            out << ' ' << view->Visible() << ' ' << image.Width() << 'x' << image.Height() << ':'
+                << std::hash<std::string_view>{}(
+                       std::string_view(reinterpret_cast<const char*>(image.Bits()),
+                                        sizeof(std::uint32_t) * image.Width() * image.Height()));
+        }
         for (MenuItem* item :
              {&form.FileSave(), &form.FileSaveTo(), &form.TileMenu(), &form.TileMapMenu()}) {
             out << ' ' << item->Enabled();

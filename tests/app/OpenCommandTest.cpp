@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameFolderTestSupport.h"
+#include "views/TileView.h"
 
 namespace tessarine::testing {
 namespace {
@@ -34,6 +35,16 @@ TEST_F(OpenCommandTest, OpensTheChosenFolderInTileModeWithTheSaveCommandsEnabled
     EXPECT_FALSE(form.TileMapMenu().Enabled());
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(Pointers(), (std::vector{PointerShape::Hourglass, PointerShape::Default}));
+
+    // Every view is drawn: the tiles, tile 1 in the edit view and outlined, blinking.
+    EXPECT_TRUE(form.TileViewer().Visible());
+    EXPECT_TRUE(form.TileMapViewer().Visible());
+    EXPECT_EQ(TileViewPixel(2), VariableModule::Palette->GetRGB(2));
+    ASSERT_EQ(form.EditCellCount, 1);
+    EXPECT_EQ(form.EditCells[0].Tile, 1);
+    EXPECT_EQ(Outlined(), std::vector<std::int16_t>{1});
+    EXPECT_EQ(form.HighlightTimer().Interval(), 125);
+    EXPECT_FALSE(form.FrameViewScroll().Enabled());
 }
 
 TEST_F(OpenCommandTest, CancellingTheFolderDialogChangesNothing) {
@@ -102,24 +113,31 @@ TEST_F(OpenCommandTest, OpeningAgainDiscardsTheEditsAndSelectsTileOne) {
     Open(root / "game");
     Tiles->SetPixel(2, 1, 1, 99);
     Tiles->AddTile();
-    form.SelectedTile = 3;
+    Click(form.TileViewer(), TileX(3), TileY(3));
+    ASSERT_EQ(form.SelectedTile, 3);
 
     Open(root / "game");
     EXPECT_EQ(Tiles->Count(), 3);
     EXPECT_EQ(Tiles->Tile(2), SolidTile(2));
+    EXPECT_EQ(TileViewPixel(2), VariableModule::Palette->GetRGB(2));
     EXPECT_EQ(form.SelectedTile, 1);
+    EXPECT_EQ(Outlined(), std::vector<std::int16_t>{1});
+    EXPECT_EQ(form.EditCells[0].Tile, 1);
 }
 
 TEST_F(OpenCommandTest, OpeningInTileMapModeReturnsToTileModeButKeepsTheTileMapMenu) {
     WriteGame("game", SolidTiles(3));
     Open(root / "game");
-    form.SelectedTile = 0;
-    form.SelectedTileMap = 4;
-    form.TileMapMenu().Enabled(true);
+    Click(form.TileMapViewer(), 10, 64 * 3 + 10);  // the fourth tile map
+    ASSERT_EQ(form.SelectedTileMap, 4);
+    ASSERT_TRUE(form.TileMapMenu().Enabled());
+    ASSERT_TRUE(form.FrameViewScroll().Enabled());
 
     Open(root / "game");
     EXPECT_EQ(form.SelectedTile, 1);
     EXPECT_EQ(form.SelectedTileMap, 0);
+    EXPECT_EQ(form.EditCells[0].Tile, 1);
+    EXPECT_FALSE(form.FrameViewScroll().Enabled());
     EXPECT_TRUE(form.TileMapMenu().Enabled());
 }
 
@@ -172,10 +190,14 @@ TEST_F(OpenCommandTest, ARefusedArchiveOrMemberNamesTheFileAndTheProblemAndChang
          {{"ICON.ICN", goodTiles}, {"icon.map", "odd"}},
          "The member \"icon.map\"",
          "not a whole number of 16-bit words"},
+        {"more tiles than the view shows",
+         {{"ICON.ICN", DemoGameFolder::LargeTileFile(TileView::MaxTiles + 1)}},
+         "The member \"ICON.ICN\"",
+         "holds 15417 tiles; the editor shows at most 15416"},
     };
     WriteGame("game", SolidTiles(3));
     Open(root / "game");
-    form.SelectedTile = 2;
+    Click(form.TileViewer(), TileX(2), TileY(2));
     const std::string before = Snapshot();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -235,6 +257,11 @@ TEST(OpenCommandStartTest, ACommandLineFolderThatDoesNotExistGetsAMessageAndTheW
               std::string::npos);
     EXPECT_TRUE(Memory(form.FileOpen()).Usable());
     EXPECT_EQ(VariableModule::Tiles->Count(), 0);
+    // Nothing to show: the layout hides the viewers and disables the scroll bars.
+    EXPECT_FALSE(form.TileViewer().Visible());
+    EXPECT_FALSE(form.TileMapViewer().Visible());
+    EXPECT_FALSE(form.TileViewScroll().Enabled());
+    EXPECT_FALSE(form.TileMapViewScroll().Enabled());
 }
 
 }  // namespace

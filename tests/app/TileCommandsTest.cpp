@@ -25,7 +25,8 @@ class TileCommandsTest : public GameFolderTest {
 };
 
 TEST_F(TileCommandsTest, RemovingTileFiveOfTenMovesTheLaterTilesDownAndSelectsTileOne) {
-    form.SelectedTile = 5;
+    Click(form.TileViewer(), TileX(5), TileY(5));
+    ASSERT_EQ(form.SelectedTile, 5);
     const std::string maps = TileMaps->Compress();
     RemoveTile();
     EXPECT_EQ(Tiles->Count(), 9);
@@ -35,14 +36,19 @@ TEST_F(TileCommandsTest, RemovingTileFiveOfTenMovesTheLaterTilesDownAndSelectsTi
     EXPECT_EQ(form.SelectedTile, 1);
     EXPECT_EQ(form.SelectedTileMap, 0);
     EXPECT_EQ(TileMaps->Compress(), maps);  // the tile maps keep their tile numbers
+    EXPECT_EQ(TileViewPixel(5), VariableModule::Palette->GetRGB(6));
+    EXPECT_EQ(TileViewPixel(9), VariableModule::Palette->GetRGB(10));
+    EXPECT_EQ(TileViewPixel(10), form.TileViewer().BackColor());
+    EXPECT_EQ(Outlined(), std::vector<std::int16_t>{1});
+    EXPECT_EQ(form.EditCells[0].Tile, 1);
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(std::vector(Pointers().end() - 2, Pointers().end()),
               (std::vector{PointerShape::Hourglass, PointerShape::Default}));
 }
 
 TEST_F(TileCommandsTest, RemovingInTileMapModeIsRefusedWithAMessage) {
-    form.SelectedTile = 0;
-    form.SelectedTileMap = 3;
+    Click(form.TileMapViewer(), 10, 64 * 2 + 10);  // the third tile map
+    ASSERT_EQ(form.SelectedTileMap, 3);
     const std::string before = Snapshot();
     const std::size_t pointers = Pointers().size();
     RemoveTile();
@@ -57,17 +63,20 @@ TEST_F(TileCommandsTest, RemovingInTileMapModeIsRefusedWithAMessage) {
 }
 
 TEST_F(TileCommandsTest, AddingAppendsACopyOfTileOneAndKeepsTheSelection) {
-    for (const auto& [tile, map] : {std::pair{3, 0}, std::pair{0, 7}}) {
-        SCOPED_TRACE(tile);
-        form.SelectedTile = static_cast<std::int16_t>(tile);
-        form.SelectedTileMap = static_cast<std::int16_t>(map);
-        const std::int16_t count = Tiles->Count();
-        AddTile();
-        EXPECT_EQ(Tiles->Count(), count + 1);
-        EXPECT_EQ(Tiles->Tile(Tiles->Count()), SolidTile(1));
-        EXPECT_EQ(form.SelectedTile, tile);
-        EXPECT_EQ(form.SelectedTileMap, map);
-    }
+    Click(form.TileViewer(), TileX(3), TileY(3));
+    AddTile();
+    EXPECT_EQ(Tiles->Count(), 11);
+    EXPECT_EQ(Tiles->Tile(11), SolidTile(1));
+    EXPECT_EQ(TileViewPixel(11), VariableModule::Palette->GetRGB(1));
+    EXPECT_EQ(form.SelectedTile, 3);
+    EXPECT_EQ(Outlined(), std::vector<std::int16_t>{3});
+    EXPECT_EQ(form.EditCells[0].Tile, 3);
+
+    Click(form.TileMapViewer(), 10, 64 * 6 + 10);  // in TileMap mode too
+    AddTile();
+    EXPECT_EQ(Tiles->Count(), 12);
+    EXPECT_EQ(form.SelectedTile, 0);
+    EXPECT_EQ(form.SelectedTileMap, 7);
     EXPECT_TRUE(Messages().empty());
 }
 
@@ -77,9 +86,10 @@ TEST_F(TileCommandsTest, RemovingTheOnlyTileLeavesAnEmptySetWithNothingOutlined)
     RemoveTile();
     EXPECT_EQ(Tiles->Count(), 0);
     EXPECT_EQ(form.SelectedTile, 1);
-    EXPECT_EQ(form.HighlightCount, 0);
-    EXPECT_TRUE(form.HighlightTiles.empty());
-    RemoveTile();  // nothing left to remove, and nothing fails
+    EXPECT_TRUE(Outlined().empty());
+    EXPECT_EQ(form.HighlightTimer().Interval(), 0);
+    EXPECT_EQ(form.EditCells[0].Tile, 1);  // the edit view shows the missing tile
+    RemoveTile();                          // nothing left to remove, and nothing fails
     EXPECT_TRUE(Messages().empty());
 }
 
