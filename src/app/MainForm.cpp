@@ -1,11 +1,14 @@
 #include "app/MainForm.h"
 
+#include "app/EditCommands.h"
 #include "app/OpenCommand.h"
 #include "app/SaveCommand.h"
 #include "app/StandardFormFunctionsModule.h"
 #include "app/TileCommands.h"
+#include "app/TileSheetCommands.h"
 #include "app/VariableModule.h"
 #include "app/WindowLayout.h"
+#include "history/EditHistory.h"
 #include "platform/CursorPictures.h"
 #include "platform/MenuItem.h"
 #include "platform/Platform.h"
@@ -42,7 +45,9 @@ MainForm::MainForm(Platform& Services, std::string StartFolder)
       DragDrop_(std::make_unique<DragDrop>(*this)),
       OpenCommand_(std::make_unique<OpenCommand>(*this)),
       SaveCommand_(std::make_unique<SaveCommand>(*this)),
-      TileCommands_(std::make_unique<TileCommands>(*this)) {
+      TileCommands_(std::make_unique<TileCommands>(*this)),
+      EditCommands_(std::make_unique<EditCommands>(*this)),
+      TileSheetCommands_(std::make_unique<TileSheetCommands>(*this)) {
     Form_.Caption("Tessarine ...");
     Surface& client = Form_.Client();
     TileViewContainer_ = Services_.NewSurface(client, true);
@@ -113,7 +118,13 @@ void MainForm::CreateMenus() {
     FileSave_ = s.NewMenuItem(*FileMenu_, "&Save", "Ctrl+S");
     FileSaveTo_ = s.NewMenuItem(*FileMenu_, "Save &to ...", "Ctrl+F2");
     FileMenuSep02_ = s.NewMenuItem(*FileMenu_, "-", "");
+    FileExportTiles_ = s.NewMenuItem(*FileMenu_, "&Export tiles ...", "");
+    FileImportTiles_ = s.NewMenuItem(*FileMenu_, "&Import tiles ...", "");
+    FileMenuSep03_ = s.NewMenuItem(*FileMenu_, "-", "");
     FileQuit_ = s.NewMenuItem(*FileMenu_, "&Quit", "Ctrl+Q");
+    EditMenu_ = s.NewMenu("&Edit");
+    EditUndo_ = s.NewMenuItem(*EditMenu_, "&Undo", "Ctrl+Z");
+    EditRedo_ = s.NewMenuItem(*EditMenu_, "&Redo", "Ctrl+Y; Ctrl+Shift+Z");
     TileMenu_ = s.NewMenu("&Tile");
     TileAddNew_ = s.NewMenuItem(*TileMenu_, "&Add new tile", "Ctrl+T");
     TileRemove_ = s.NewMenuItem(*TileMenu_, "&Remove tile", "Shift+Del");
@@ -130,8 +141,9 @@ void MainForm::ConnectEvents() {
     FormSurface().OnMouseMove([this](std::int16_t Button, std::int16_t Shift, float X, float Y) {
         Form_MouseMove(Button, Shift, X, Y);
     });
+    // A stroke runs from the press to the release of the button: the release ends its step.
     FormSurface().OnMouseUp([this](std::int16_t Button, std::int16_t Shift, float X, float Y) {
-        Form_MouseUp(Button, Shift, X, Y);
+        AsOneStep([&] { Form_MouseUp(Button, Shift, X, Y); });
     });
     PaletteHoverTimer_->OnTick([this] { PaletteHoverTimer_Timer(); });
 
@@ -143,7 +155,8 @@ void MainForm::ConnectEvents() {
     });
     TileViewer_->OnDragDrop([this](float X, float Y) { DragDrop_->TileViewer_DragDrop(X, Y); });
     FormSurface().OnDragOver([this](float X, float Y) { DragDrop_->Form_DragOver(X, Y); });
-    FormSurface().OnDragDrop([this](float X, float Y) { DragDrop_->Form_DragDrop(X, Y); });
+    FormSurface().OnDragDrop(
+        [this](float X, float Y) { AsOneStep([&] { DragDrop_->Form_DragDrop(X, Y); }); });
     TileViewScroll_->OnChange([this] { TileView_->TileViewScroll_Change(); });
     TileViewScroll_->OnScroll([this] { TileView_->TileViewScroll_Change(); });
     HighlightTimer_->OnTick([this] { TileView_->HighlightTimer_Timer(); });
@@ -159,18 +172,46 @@ void MainForm::ConnectEvents() {
     FileSave_->OnClick([this] { SaveCommand_->FileSave_Click(); });
     FileSaveTo_->OnClick([this] { SaveCommand_->FileSaveTo_Click(); });
     FileQuit_->OnClick([this] { FileQuit_Click(); });
-    TileAddNew_->OnClick([this] { TileCommands_->TileAddNew_Click(); });
-    TileRemove_->OnClick([this] { TileCommands_->TileRemove_Click(); });
+    FileExportTiles_->OnClick([this] { TileSheetCommands_->FileExportTiles_Click(); });
+    FileImportTiles_->OnClick(
+        [this] { AsOneStep([this] { TileSheetCommands_->FileImportTiles_Click(); }); });
+    EditUndo_->OnClick([this] { EditCommands_->EditUndo_Click(); });
+    EditRedo_->OnClick([this] { EditCommands_->EditRedo_Click(); });
+    TileAddNew_->OnClick([this] { AsOneStep([this] { TileCommands_->TileAddNew_Click(); }); });
+    TileRemove_->OnClick([this] { AsOneStep([this] { TileCommands_->TileRemove_Click(); }); });
     TileMapAddNewFrame_->OnClick([this] { TileMapAddNewFrame_Click(); });
     TileMapRemoveFrame_->OnClick([this] { TileMapRemoveFrame_Click(); });
     TileMapProperties_->OnClick([this] { TileMapProperties_Click(); });
 }
 
+void MainForm::AsOneStep(const std::function<void()>& Action) {
+    // Closing also when the action throws: what it changed up to there is its step.
+    struct StepEnd {
+        EditHistory* History;
+        ~StepEnd() {
+            if (History != nullptr) {
+                History->CloseStep();
+            }
+        }
+    };
+    if (History_) {
+        History_->CloseStep();
+    }
+    const StepEnd end{History_.get()};
+    Action();
+}
+
 void MainForm::Form_Load() {
     VariableModule::CreateModelObjects();
+    History_ = std::make_unique<EditHistory>(VariableModule::Tiles, VariableModule::TileMaps);
+    History_->OnChange([this] { EditCommands_->UpdateMenu(); });
 
     FileSave_->Enabled(false);
     FileSaveTo_->Enabled(false);
+    FileExportTiles_->Enabled(false);
+    FileImportTiles_->Enabled(false);
+    EditMenu_->Enabled(false);
+    EditCommands_->UpdateMenu();
     TileMenu_->Enabled(false);
     TileMapMenu_->Enabled(false);
 
@@ -207,6 +248,7 @@ void MainForm::Form_Resize() {
 }
 
 void MainForm::Form_Unload() {
+    History_.reset();
     VariableModule::ReleaseModelObjects();
     // The timers go with the window: no tick may reach the released model objects.
     HighlightTimer_->Interval(0);

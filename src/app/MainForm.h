@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 namespace tessarine {
 
 class DragDrop;
+class EditCommands;
+class EditHistory;
 class EditView;
 class EditingTools;
 class FrameView;
@@ -19,6 +22,7 @@ class OpenCommand;
 class Platform;
 class SaveCommand;
 class TileCommands;
+class TileSheetCommands;
 class TileMapView;
 class TileView;
 class ToolStrip;
@@ -75,7 +79,13 @@ class MainForm {
     MenuItem& FileSave() { return *FileSave_; }
     MenuItem& FileSaveTo() { return *FileSaveTo_; }
     MenuItem& FileMenuSep02() { return *FileMenuSep02_; }
+    MenuItem& FileExportTiles() { return *FileExportTiles_; }
+    MenuItem& FileImportTiles() { return *FileImportTiles_; }
+    MenuItem& FileMenuSep03() { return *FileMenuSep03_; }
     MenuItem& FileQuit() { return *FileQuit_; }
+    MenuItem& EditMenu() { return *EditMenu_; }
+    MenuItem& EditUndo() { return *EditUndo_; }
+    MenuItem& EditRedo() { return *EditRedo_; }
     MenuItem& TileMenu() { return *TileMenu_; }
     MenuItem& TileAddNew() { return *TileAddNew_; }
     MenuItem& TileRemove() { return *TileRemove_; }
@@ -145,10 +155,16 @@ class MainForm {
     OpenCommand& TheOpenCommand() { return *OpenCommand_; }
     SaveCommand& TheSaveCommand() { return *SaveCommand_; }
     TileCommands& TheTileCommands() { return *TileCommands_; }
+    EditCommands& TheEditCommands() { return *EditCommands_; }
+    TileSheetCommands& TheTileSheetCommands() { return *TileSheetCommands_; }
+    // The undo history of the tiles and tile maps; it exists from start-up to unloading.
+    EditHistory& History() { return *History_; }
 
   private:
     void CreateMenus();
     void ConnectEvents();
+    // Runs a user action as one step of the history: what it changes, and nothing before it.
+    void AsOneStep(const std::function<void()>& Action);
 
     void Form_Load();
     void Form_Resize();
@@ -188,7 +204,13 @@ class MainForm {
     std::unique_ptr<MenuItem> FileSave_;
     std::unique_ptr<MenuItem> FileSaveTo_;
     std::unique_ptr<MenuItem> FileMenuSep02_;
+    std::unique_ptr<MenuItem> FileExportTiles_;
+    std::unique_ptr<MenuItem> FileImportTiles_;
+    std::unique_ptr<MenuItem> FileMenuSep03_;
     std::unique_ptr<MenuItem> FileQuit_;
+    std::unique_ptr<MenuItem> EditMenu_;
+    std::unique_ptr<MenuItem> EditUndo_;
+    std::unique_ptr<MenuItem> EditRedo_;
     std::unique_ptr<MenuItem> TileMenu_;
     std::unique_ptr<MenuItem> TileAddNew_;
     std::unique_ptr<MenuItem> TileRemove_;
@@ -209,6 +231,9 @@ class MainForm {
     std::unique_ptr<OpenCommand> OpenCommand_;
     std::unique_ptr<SaveCommand> SaveCommand_;
     std::unique_ptr<TileCommands> TileCommands_;
+    std::unique_ptr<EditCommands> EditCommands_;
+    std::unique_ptr<TileSheetCommands> TileSheetCommands_;
+    std::unique_ptr<EditHistory> History_;
 };
 
 }  // namespace tessarine

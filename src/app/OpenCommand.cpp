@@ -12,6 +12,7 @@
 #include "app/StandardFormFunctionsModule.h"
 #include "app/VariableModule.h"
 #include "archive/PAKClass.h"
+#include "history/EditHistory.h"
 #include "platform/Dialogs.h"
 #include "platform/FileService.h"
 #include "platform/MenuItem.h"
@@ -60,7 +61,12 @@ void OpenCommand::OpenChosenFolder(const std::string& Answer) {
     Form_.GameFolder = folder;
     Form_.FileSave().Enabled(true);
     Form_.FileSaveTo().Enabled(true);
+    Form_.FileExportTiles().Enabled(true);
+    Form_.FileImportTiles().Enabled(true);
+    Form_.EditMenu().Enabled(true);
     Form_.TileMenu().Enabled(true);
+    // Also when the folder held neither member: the steps belong to the folder opened before.
+    Form_.History().Clear();
 }
 
 bool OpenCommand::OpenGameData(const std::string& Folder) {

@@ -28,6 +28,10 @@ void TileCommands::TileRemove_Click() {
     Form_.ClearHighlight();
     VariableModule::Tiles->RemoveTile(Form_.SelectedTile);
     Form_.RefreshTileView();
+    SelectFirstTile();
+}
+
+void TileCommands::SelectFirstTile() {
     Form_.SelectedTile = 1;
     Form_.SelectedTileMap = 0;
     // An empty set has no tile 1 to outline.

@@ -14,6 +14,9 @@ class TileCommands {
 
     void TileAddNew_Click();
     void TileRemove_Click();
+    // Tile mode with tile 1 selected and outlined (nothing outlined in an empty set) and shown
+    // in the edit view: how the window stands after a tile is removed.
+    void SelectFirstTile();
 
   private:
     MainForm& Form_;

@@ -6,7 +6,8 @@ namespace tessarine {
 
 enum class MessageIcon { Stop, Information };
 
-// The modal dialogs of the program: message boxes with one OK button, and the folder picker.
+// The modal dialogs of the program: message boxes with one OK button, the folder picker and
+// the file pickers.
 // Tests put a script in their place, so no test ever waits on a real dialog.
 class Dialogs {
   public:
@@ -19,6 +20,14 @@ class Dialogs {
     // The folder picker, limited to folders of the file system. The chosen folder's path, or ""
     // when the user cancels.
     virtual std::string ChooseFolder(const std::string& Title) = 0;
+
+    // The file pickers, for a file to write (the user confirms replacing one) and for an
+    // existing file to read. Start is the folder or file offered first; Filter names the files
+    // listed, as "PNG images (*.png)". The chosen file's path, or "" when the user cancels.
+    virtual std::string ChooseFileToSave(const std::string& Title, const std::string& Start,
+                                         const std::string& Filter) = 0;
+    virtual std::string ChooseFileToOpen(const std::string& Title, const std::string& Start,
+                                         const std::string& Filter) = 0;
 };
 
 }  // namespace tessarine

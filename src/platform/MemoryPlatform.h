@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/EventGuard.h"
+#include "platform/MemoryImageFiles.h"
 #include "platform/MemoryScreen.h"
 #include "platform/MemorySystemColors.h"
 #include "platform/MemoryWindow.h"
@@ -21,6 +22,7 @@ class MemoryPlatform : public Platform {
     Screen& TheScreen() override { return Screen_; }
     Dialogs& TheDialogs() override { return Dialogs_; }
     const SystemColors& TheSystemColors() const override { return Colors_; }
+    ImageFiles& TheImageFiles() override { return Images_; }
 
     std::unique_ptr<Surface> NewSurface(Surface& Parent, bool Framed) override;
     std::unique_ptr<ScrollBar> NewScrollBar(Surface& Parent,
@@ -33,6 +35,7 @@ class MemoryPlatform : public Platform {
     MemoryWindow& Form() { return Window_; }
     MemoryScreen& ScreenState() { return Screen_; }
     ScriptedDialogs& Script() { return Dialogs_; }
+    MemoryImageFiles& Images() { return Images_; }
 
   private:
     ScriptedDialogs Dialogs_;
@@ -40,6 +43,7 @@ class MemoryPlatform : public Platform {
     MemoryScreen Screen_;
     MemorySystemColors Colors_;
     MemoryWindow Window_;
+    MemoryImageFiles Images_;
 };
 
 }  // namespace tessarine

@@ -9,7 +9,8 @@ class EventGuard;
 
 // An entry of the menu bar (a menu) or of a menu (a command). "&" in the caption marks the
 // access key; the caption "-" makes a separator. The shortcut is written as "Ctrl+O",
-// "Shift+Del", "Ctrl+F2" or "" for none. A disabled menu disables its commands with it.
+// "Shift+Del", "Ctrl+F2" or "" for none; "Ctrl+Y; Ctrl+Shift+Z" gives two that do the same, the
+// first shown in the menu. A disabled menu disables its commands with it.
 class MenuItem {
   public:
     virtual ~MenuItem() = default;

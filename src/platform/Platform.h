@@ -8,6 +8,7 @@
 namespace tessarine {
 
 class Dialogs;
+class ImageFiles;
 class MenuItem;
 class Screen;
 class Surface;
@@ -15,9 +16,9 @@ class SystemColors;
 class Timer;
 class Window;
 
-// The window services the program is built on: the one main window, the screen, the dialogs
-// and the system colours, and the controls it places on the window. The Qt implementation
-// serves the editor, the in-memory one the tests.
+// The window services the program is built on: the one main window, the screen, the dialogs,
+// the system colours and image files, and the controls it places on the window. The Qt
+// implementation serves the editor, the in-memory one the tests.
 class Platform {
   public:
     virtual ~Platform() = default;
@@ -26,6 +27,7 @@ class Platform {
     virtual Screen& TheScreen() = 0;
     virtual Dialogs& TheDialogs() = 0;
     virtual const SystemColors& TheSystemColors() const = 0;
+    virtual ImageFiles& TheImageFiles() = 0;
 
     // A drawing surface inside Parent's inner area, with a sunken frame 2 pixels wide on each
     // side when Framed.

@@ -9,12 +9,32 @@ void ScriptedDialogs::ShowMessage(MessageIcon Icon, const std::string& Title,
 
 std::string ScriptedDialogs::ChooseFolder(const std::string& Title) {
     FolderTitles_.push_back(Title);
-    if (Answers_.empty()) {
+    return NextAnswer(Answers_);
+}
+
+std::string ScriptedDialogs::ChooseFileToSave(const std::string& Title, const std::string& Start,
+                                              const std::string& Filter) {
+    return AskFile(Title, Start, Filter);
+}
+
+std::string ScriptedDialogs::ChooseFileToOpen(const std::string& Title, const std::string& Start,
+                                              const std::string& Filter) {
+    return AskFile(Title, Start, Filter);
+}
+
+std::string ScriptedDialogs::NextAnswer(std::deque<std::string>& Script) {
+    if (Script.empty()) {
         return "";
     }
-    std::string folder = std::move(Answers_.front());
-    Answers_.pop_front();
-    return folder;
+    std::string answer = std::move(Script.front());
+    Script.pop_front();
+    return answer;
+}
+
+std::string ScriptedDialogs::AskFile(const std::string& Title, const std::string& Start,
+                                     const std::string& Filter) {
+    FileQuestions_.push_back(Title + " | " + Start + " | " + Filter);
+    return NextAnswer(FileAnswers_);
 }
 
 }  // namespace tessarine

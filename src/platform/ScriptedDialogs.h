@@ -8,8 +8,8 @@
 
 namespace tessarine {
 
-// The dialogs of a test: message boxes are recorded instead of shown, and the folder picker
-// answers from a script. A folder question beyond the script is cancelled ("").
+// The dialogs of a test: message boxes are recorded instead of shown, and the folder and file
+// pickers answer from scripts of their own. A question beyond its script is cancelled ("").
 class ScriptedDialogs : public Dialogs {
   public:
     struct Message {
@@ -20,15 +20,29 @@ class ScriptedDialogs : public Dialogs {
 
     void ShowMessage(MessageIcon Icon, const std::string& Title, const std::string& Text) override;
     std::string ChooseFolder(const std::string& Title) override;
+    std::string ChooseFileToSave(const std::string& Title, const std::string& Start,
+                                 const std::string& Filter) override;
+    std::string ChooseFileToOpen(const std::string& Title, const std::string& Start,
+                                 const std::string& Filter) override;
 
     // The next folder question gets Folder; "" stands for the user cancelling.
     void AnswerFolder(std::string Folder) { Answers_.push_back(std::move(Folder)); }
+    // The next file question gets File; "" stands for the user cancelling.
+    void AnswerFile(std::string File) { FileAnswers_.push_back(std::move(File)); }
 
     const std::vector<Message>& Messages() const { return Messages_; }
     const std::vector<std::string>& FolderTitles() const { return FolderTitles_; }
+    // Each file question as "Title | Start | Filter".
+    const std::vector<std::string>& FileQuestions() const { return FileQuestions_; }
 
   private:
+    static std::string NextAnswer(std::deque<std::string>& Script);
+    std::string AskFile(const std::string& Title, const std::string& Start,
+                        const std::string& Filter);
+
     std::deque<std::string> Answers_;
+    std::deque<std::string> FileAnswers_;
+    std::vector<std::string> FileQuestions_;
     std::vector<Message> Messages_;
     std::vector<std::string> FolderTitles_;
 };

@@ -1,9 +1,11 @@
 #include "tilemaps/TileMapClass.h"
 
 #include <string_view>
+#include <utility>
 
 #include "platform/CheckedInt.h"
 #include "tilemaps/TileMapTable.h"
+#include "tilemaps/TileMapsObserver.h"
 
 namespace tessarine {
 namespace {
@@ -34,6 +36,20 @@ std::string MapName(std::int64_t Number, std::string_view Title) {
 }  // namespace
 
 TileMapClass::TileMapClass() = default;
+
+TileMapClass::TileMapClass(const TileMapClass& Other)
+    : MapCount_(Other.MapCount_), Maps_(Other.Maps_) {}
+
+TileMapClass& TileMapClass::operator=(const TileMapClass& Other) {
+    if (this != &Other) {
+        MapCount_ = Other.MapCount_;
+        Maps_ = Other.Maps_;
+        if (Observer_ != nullptr) {
+            Observer_->MapsReset();
+        }
+    }
+    return *this;
+}
 
 std::int16_t TileMapClass::Count() const {
     return MapCount_ > 0 ? static_cast<std::int16_t>(MapCount_ - 1) : std::int16_t{0};
@@ -73,8 +89,13 @@ std::int16_t TileMapClass::Tile(std::int16_t Index, std::int16_t Frame, std::int
 void TileMapClass::Tile(std::int16_t Index, std::int16_t Frame, std::int16_t TileX,
                         std::int16_t TileY, std::int16_t vData) {
     const std::optional<std::size_t> position = CellPosition(Index, Frame, TileX, TileY);
-    if (position) {
-        Maps_[Index - 1].Cells[*position] = vData;
+    if (!position) {
+        return;
+    }
+    std::int16_t& cell = Maps_[Index - 1].Cells[*position];
+    const std::int16_t old = std::exchange(cell, vData);
+    if (old != vData && Observer_ != nullptr) {
+        Observer_->CellChanged(Index, Frame, TileX, TileY, old, vData);
     }
 }
 
@@ -82,6 +103,9 @@ void TileMapClass::Decompress(const std::string& Data) {
     std::vector<TileMapRecord> maps = ReadMaps(DecodeWords(Data));
     MapCount_ = ToInt16(static_cast<std::int64_t>(maps.size()), "tile map index entry count");
     Maps_ = std::move(maps);
+    if (Observer_ != nullptr) {
+        Observer_->MapsReset();
+    }
 }
 
 std::string TileMapClass::Compress() const {

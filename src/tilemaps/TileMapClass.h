@@ -9,6 +9,8 @@
 
 namespace tessarine {
 
+class TileMapsObserver;
+
 // A tile map file that cannot be read, or maps that cannot be written as one.
 class TileMapError : public std::runtime_error {
   public:
@@ -30,6 +32,13 @@ struct TileMapRecord {
 class TileMapClass {
   public:
     TileMapClass();
+    // A copy holds the same maps but reports to nobody; assigning over maps reports a reset.
+    TileMapClass(const TileMapClass& Other);
+    TileMapClass& operator=(const TileMapClass& Other);
+
+    // The one observer told of every change from now on (nullptr: none).
+    TileMapsObserver* Observer() const { return Observer_; }
+    void Observer(TileMapsObserver* vData) { Observer_ = vData; }
 
     // The number of maps without the end mark (0 when no file was read).
     std::int16_t Count() const;
@@ -74,6 +83,7 @@ class TileMapClass {
 
     std::int16_t MapCount_ = 0;
     std::vector<TileMapRecord> Maps_;  // Maps_[i - 1] is index entry i
+    TileMapsObserver* Observer_ = nullptr;
 };
 
 }  // namespace tessarine

@@ -2,6 +2,7 @@
 
 #include "platform/CheckedInt.h"
 #include "tiles/IcnChunkReader.h"
+#include "tiles/TilesObserver.h"
 
 #include <algorithm>
 #include <array>
@@ -67,6 +68,16 @@ std::runtime_error TileWriteError(std::size_t tile, const std::string& reason) {
 
 TilesClass::TilesClass() = default;
 
+TilesClass::TilesClass(const TilesClass& Other) : Tiles_(Other.Tiles_) {}
+
+TilesClass& TilesClass::operator=(const TilesClass& Other) {
+    if (this != &Other) {
+        Tiles_ = Other.Tiles_;
+        ReportReset();
+    }
+    return *this;
+}
+
 std::int16_t TilesClass::Count() const {
     return ToInt16(static_cast<std::int64_t>(Tiles_.size()), "the tile count");
 }
@@ -76,7 +87,20 @@ void TilesClass::Count(std::int16_t vData) {
         Clear();
         return;
     }
-    Tiles_.resize(static_cast<std::size_t>(vData), BlankTile());
+    const auto count = static_cast<std::size_t>(vData);
+    while (Tiles_.size() > count) {
+        std::string removed = std::move(Tiles_.back());
+        Tiles_.pop_back();
+        if (Observer_ != nullptr) {
+            Observer_->TileRemoved(static_cast<std::int16_t>(Tiles_.size() + 1), removed);
+        }
+    }
+    while (Tiles_.size() < count) {
+        Tiles_.push_back(BlankTile());
+        if (Observer_ != nullptr) {
+            Observer_->TileInserted(static_cast<std::int16_t>(Tiles_.size()), Tiles_.back());
+        }
+    }
 }
 
 std::string TilesClass::Tile(std::int16_t Index) const {
@@ -84,13 +108,24 @@ std::string TilesClass::Tile(std::int16_t Index) const {
 }
 
 void TilesClass::Tile(std::int16_t Index, const std::string& vData) {
-    if (HoldsTile(Index)) {
-        Tiles_[static_cast<std::size_t>(Index - 1)] = vData;
+    if (!HoldsTile(Index)) {
+        return;
+    }
+    std::string& tile = Tiles_[static_cast<std::size_t>(Index - 1)];
+    if (tile == vData) {
+        return;
+    }
+    std::string old = std::exchange(tile, vData);
+    if (Observer_ != nullptr) {
+        Observer_->TileReplaced(Index, old, tile);
     }
 }
 
 void TilesClass::Clear() {
-    Tiles_.clear();
+    if (!Tiles_.empty()) {
+        Tiles_.clear();
+        ReportReset();
+    }
 }
 
 void TilesClass::Decompress(const std::string& Data) {
@@ -104,6 +139,7 @@ void TilesClass::Decompress(const std::string& Data) {
         tiles = BuildTiles(form);
     }
     Tiles_ = std::move(tiles);
+    ReportReset();
 }
 
 std::string TilesClass::Compress() const {
@@ -134,19 +170,51 @@ void TilesClass::SetPixel(std::int16_t Index, std::int16_t X, std::int16_t Y, st
     if (!position || Color < 0 || Color > 255) {
         return;
     }
-    Tiles_[static_cast<std::size_t>(Index - 1)][*position] = static_cast<char>(Color);
+    char& pixel = Tiles_[static_cast<std::size_t>(Index - 1)][*position];
+    const std::int16_t old = static_cast<unsigned char>(pixel);
+    if (old == Color) {
+        return;
+    }
+    pixel = static_cast<char>(Color);
+    if (Observer_ != nullptr) {
+        Observer_->PixelChanged(Index, X, Y, old, Color);
+    }
 }
 
 void TilesClass::AddTile() {
+    const std::int16_t index =
+        ToInt16(static_cast<std::int64_t>(Tiles_.size()) + 1, "the tile count after adding a tile");
+    const std::string tile = Tiles_.empty() ? BlankTile() : Tiles_.front();
+    InsertTile(index, tile);
+}
+
+void TilesClass::InsertTile(std::int16_t Index, const std::string& Pixels) {
+    if (Index < 1 || static_cast<std::size_t>(Index) > Tiles_.size() + 1) {
+        return;
+    }
     // The count is 16-bit: a full set throws here, before anything changes.
     ToInt16(static_cast<std::int64_t>(Tiles_.size()) + 1, "the tile count after adding a tile");
-    std::string tile = Tiles_.empty() ? BlankTile() : Tiles_.front();
-    Tiles_.push_back(std::move(tile));
+    Tiles_.insert(Tiles_.begin() + (Index - 1), Pixels);
+    if (Observer_ != nullptr) {
+        Observer_->TileInserted(Index, Pixels);
+    }
 }
 
 void TilesClass::RemoveTile(std::int16_t Index) {
-    if (HoldsTile(Index)) {
-        Tiles_.erase(Tiles_.begin() + (Index - 1));
+    if (!HoldsTile(Index)) {
+        return;
+    }
+    const auto position = Tiles_.begin() + (Index - 1);
+    std::string removed = std::move(*position);
+    Tiles_.erase(position);
+    if (Observer_ != nullptr) {
+        Observer_->TileRemoved(Index, removed);
+    }
+}
+
+void TilesClass::ReportReset() const {
+    if (Observer_ != nullptr) {
+        Observer_->TilesReset();
     }
 }
 

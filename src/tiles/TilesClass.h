@@ -10,12 +10,20 @@
 namespace tessarine {
 
 struct IcnForm;
+class TilesObserver;
 
 // The tile set: 16 x 16 tiles of palette indices, decoded from and encoded to the ICN tile file.
 // Tiles are numbered from 1; a tile is a string of 256 palette indices, row by row.
 class TilesClass {
   public:
     TilesClass();
+    // A copy holds the same tiles but reports to nobody; assigning over a set reports a reset.
+    TilesClass(const TilesClass& Other);
+    TilesClass& operator=(const TilesClass& Other);
+
+    // The one observer told of every change from now on (nullptr: none).
+    TilesObserver* Observer() const { return Observer_; }
+    void Observer(TilesObserver* vData) { Observer_ = vData; }
 
     std::int16_t Count() const;
     // Resizes the set; new tiles are of colour 0, and a count of 0 or less empties the set.
@@ -41,6 +49,9 @@ class TilesClass {
 
     // Appends a copy of tile 1 (a tile of colour 0 to an empty set); throws beyond 32767 tiles.
     void AddTile();
+    // Puts Pixels in as tile Index, 1 to Count + 1, moving the tiles from Index on up by one;
+    // does nothing for other Index values, throws beyond 32767 tiles.
+    void InsertTile(std::int16_t Index, const std::string& Pixels);
     void RemoveTile(std::int16_t Index);
 
   private:
@@ -62,7 +73,10 @@ class TilesClass {
     static std::string BuildForm(const ChunkBodies& chunks);
     static std::string EncodeChunkLength(std::int32_t n);
 
+    void ReportReset() const;
+
     std::vector<std::string> Tiles_;
+    TilesObserver* Observer_ = nullptr;
 };
 
 }  // namespace tessarine

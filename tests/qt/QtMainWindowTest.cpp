@@ -39,9 +39,11 @@ std::vector<MenuRow> MenuBarRows(QMenuBar& bar) {
     for (QAction* menuAction : bar.actions()) {
         rows.push_back({menuAction->text().toStdString(), "", menuAction->isEnabled()});
         for (QAction* action : menuAction->menu()->actions()) {
-            rows.push_back({action->isSeparator() ? "-" : action->text().toStdString(),
-                            action->shortcut().toString(QKeySequence::PortableText).toStdString(),
-                            action->isEnabled()});
+            rows.push_back(
+                {action->isSeparator() ? "-" : action->text().toStdString(),
+                 QKeySequence::listToString(action->shortcuts(), QKeySequence::PortableText)
+                     .toStdString(),
+                 action->isEnabled()});
         }
     }
     return rows;
@@ -76,7 +78,13 @@ TEST(QtMainWindowTest, ShowsTheMenusAndCaptionAndQuitsThroughQuit) {
         {"&Save", "Ctrl+S", false},
         {"Save &to ...", "Ctrl+F2", false},
         {"-", "", true},
+        {"&Export tiles ...", "", false},
+        {"&Import tiles ...", "", false},
+        {"-", "", true},
         {"&Quit", "Ctrl+Q", true},
+        {"&Edit", "", false},
+        {"&Undo", "Ctrl+Z", false},
+        {"&Redo", "Ctrl+Y; Ctrl+Shift+Z", false},
         {"&Tile", "", false},
         {"&Add new tile", "Ctrl+T", false},
         {"&Remove tile", "Shift+Del", false},

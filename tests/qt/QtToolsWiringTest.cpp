@@ -2,15 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDropEvent>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QWidget>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "../views/ViewsTestData.h"
+#include "QtInput.h"
 #include "app/MainForm.h"
 #include "app/VariableModule.h"
 #include "platform/ScrollBar.h"
@@ -23,28 +20,9 @@ namespace {
 using VariableModule::TileMaps;
 using VariableModule::Tiles;
 
-QWidget* Canvas(Surface& Shown) {
-    return dynamic_cast<QtSurface&>(Shown).CanvasWidget();
-}
-
-// A mouse event as the window system delivers it to a widget.
-void SendMouse(QWidget* Widget, QEvent::Type Type, QPointF At, Qt::MouseButton Button,
-               Qt::MouseButtons Held) {
-    QMouseEvent event(Type, At, Widget->mapToGlobal(At), Button, Held, Qt::NoModifier);
-    QApplication::sendEvent(Widget, &event);
-}
-
-// What the toolkit delivers to the surface under the pointer while this program's drag moves
-// over it and is dropped there.
-void SendDragAndDrop(QWidget* Widget, QPoint At) {
-    const std::unique_ptr<QMimeData> data(QtSurface::NewDragData());
-    QDragEnterEvent enter(At, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Widget, &enter);
-    QDragMoveEvent move(At, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Widget, &move);
-    QDropEvent drop(At, Qt::CopyAction, data.get(), Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(Widget, &drop);
-}
+using qt_input::Canvas;
+using qt_input::SendDragAndDrop;
+using qt_input::SendMouse;
 
 class QtToolsWiringTest : public ::testing::Test {
   protected:

@@ -146,6 +146,24 @@ TEST(TilesModelTest, RemoveTileMovesLaterTilesDown) {
     EXPECT_EQ(TilesOf(tiles), (std::vector<std::string>{SolidTile(1), SolidTile(3)}));
 }
 
+TEST(TilesModelTest, InsertTilePutsTheTileBeforeTheOneAtItsNumber) {
+    const std::string n = SolidTile(9);
+    struct Case {
+        std::int16_t index;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {1, {n, SolidTile(1), SolidTile(2)}}, {2, {SolidTile(1), n, SolidTile(2)}},
+        {3, {SolidTile(1), SolidTile(2), n}}, {0, {SolidTile(1), SolidTile(2)}},
+        {4, {SolidTile(1), SolidTile(2)}},
+    };
+    for (const Case& c : cases) {
+        TilesClass tiles = TilesWith({SolidTile(1), SolidTile(2)});
+        tiles.InsertTile(c.index, n);
+        EXPECT_EQ(TilesOf(tiles), c.expected) << c.index;
+    }
+}
+
 TEST(TilesModelTest, RemovingTheLastTileLeavesAnEmptySet) {
     TilesClass tiles = TilesWith({SolidTile(1)});
     tiles.RemoveTile(1);

@@ -15,14 +15,38 @@ void QtDialogs::ShowMessage(MessageIcon Icon, const std::string& Title, const st
     box.exec();
 }
 
-std::string QtDialogs::ChooseFolder(const std::string& Title) {
-    // Only local folders can be chosen: the dialog offers no other places.
-    const QString folder = QFileDialog::getExistingDirectory(Owner_, QString::fromStdString(Title),
-                                                             QString(), QFileDialog::ShowDirsOnly);
-    if (folder.isEmpty()) {
+namespace {
+
+// A chosen path as the file service takes it; "" stays "" (cancelled).
+std::string LocalPath(const QString& Chosen) {
+    if (Chosen.isEmpty()) {
         return "";
     }
-    return QFile::encodeName(QDir::toNativeSeparators(folder)).toStdString();
+    return QFile::encodeName(QDir::toNativeSeparators(Chosen)).toStdString();
+}
+
+QString FromLocal(const std::string& Path) {
+    return QFile::decodeName(QByteArray::fromStdString(Path));
+}
+
+}  // namespace
+
+std::string QtDialogs::ChooseFolder(const std::string& Title) {
+    // Only local folders can be chosen: the dialog offers no other places.
+    return LocalPath(QFileDialog::getExistingDirectory(Owner_, QString::fromStdString(Title),
+                                                       QString(), QFileDialog::ShowDirsOnly));
+}
+
+std::string QtDialogs::ChooseFileToSave(const std::string& Title, const std::string& Start,
+                                        const std::string& Filter) {
+    return LocalPath(QFileDialog::getSaveFileName(
+        Owner_, QString::fromStdString(Title), FromLocal(Start), QString::fromStdString(Filter)));
+}
+
+std::string QtDialogs::ChooseFileToOpen(const std::string& Title, const std::string& Start,
+                                        const std::string& Filter) {
+    return LocalPath(QFileDialog::getOpenFileName(
+        Owner_, QString::fromStdString(Title), FromLocal(Start), QString::fromStdString(Filter)));
 }
 
 }  // namespace tessarine

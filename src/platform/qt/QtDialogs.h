@@ -7,13 +7,17 @@
 
 namespace tessarine {
 
-// Message boxes and the folder picker of Qt, modal to the main window.
+// Message boxes, the folder picker and the file pickers of Qt, modal to the main window.
 class QtDialogs : public Dialogs {
   public:
     void Owner(QWidget* vData) { Owner_ = vData; }
 
     void ShowMessage(MessageIcon Icon, const std::string& Title, const std::string& Text) override;
     std::string ChooseFolder(const std::string& Title) override;
+    std::string ChooseFileToSave(const std::string& Title, const std::string& Start,
+                                 const std::string& Filter) override;
+    std::string ChooseFileToOpen(const std::string& Title, const std::string& Start,
+                                 const std::string& Filter) override;
 
   private:
     QPointer<QWidget> Owner_;

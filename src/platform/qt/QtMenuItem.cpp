@@ -20,8 +20,8 @@ QtMenuItem::QtMenuItem(QtMenuItem& Menu, const std::string& Caption, const std::
     } else {
         Command_->setText(QString::fromStdString(Caption));
     }
-    Command_->setShortcut(
-        QKeySequence::fromString(QString::fromStdString(Shortcut), QKeySequence::PortableText));
+    Command_->setShortcuts(
+        QKeySequence::listFromString(QString::fromStdString(Shortcut), QKeySequence::PortableText));
     QObject::connect(Command_, &QAction::triggered, Command_, [this] { RaiseClick(); });
     Menu.OwnMenu_->addAction(Command_);
     Menu.Items_.push_back(this);

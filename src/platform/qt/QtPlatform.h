@@ -3,6 +3,7 @@
 #include "platform/EventGuard.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtImageFiles.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtSystemColors.h"
 #include "platform/qt/QtTextPainter.h"
@@ -20,6 +21,7 @@ class QtPlatform : public Platform {
     Screen& TheScreen() override { return Screen_; }
     Dialogs& TheDialogs() override { return Dialogs_; }
     const SystemColors& TheSystemColors() const override { return Colors_; }
+    ImageFiles& TheImageFiles() override { return Images_; }
 
     std::unique_ptr<Surface> NewSurface(Surface& Parent, bool Framed) override;
     std::unique_ptr<ScrollBar> NewScrollBar(Surface& Parent,
@@ -38,6 +40,7 @@ class QtPlatform : public Platform {
     QtScreen Screen_;
     QtSystemColors Colors_;
     QtWindow Window_;
+    QtImageFiles Images_;
 };
 
 }  // namespace tessarine

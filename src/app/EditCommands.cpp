@@ -1,0 +1,85 @@
+#include "app/EditCommands.h"
+
+#include "app/MainForm.h"
+#include "app/TileCommands.h"
+#include "app/TileSheetCommands.h"
+#include "app/VariableModule.h"
+#include "history/EditHistory.h"
+#include "platform/MenuItem.h"
+
+namespace tessarine {
+
+void EditCommands::EditUndo_Click() {
+    if (const EditStep* step = Form_.History().Undo()) {
+        ShowStep(*step);
+    }
+}
+
+void EditCommands::EditRedo_Click() {
+    if (const EditStep* step = Form_.History().Redo()) {
+        ShowStep(*step);
+    }
+}
+
+void EditCommands::UpdateMenu() {
+    Form_.EditUndo().Enabled(Form_.History().CanUndo());
+    Form_.EditRedo().Enabled(Form_.History().CanRedo());
+}
+
+// A step is one user action, so its content tells which: a stroke changes pixels, a drop one
+// cell, the tile commands one whole tile, an import the tile set.
+void EditCommands::ShowStep(const EditStep& Step) {
+    const std::size_t inserted = Step.TileEdits(TileEdit::Kind::Inserted);
+    const std::size_t removed = Step.TileEdits(TileEdit::Kind::Removed);
+    if (Step.TileEdits(TileEdit::Kind::Replaced) > 0 || inserted + removed > 1) {
+        Form_.TheTileSheetCommands().ShowNewTileSet();
+        return;
+    }
+    if (inserted + removed == 1) {
+        ShowAddedOrRemovedTile(Step);
+    }
+    if (!Step.PaintedTiles().empty()) {
+        ShowPaintedTiles(Step);
+    }
+    if (Step.ChangesCells()) {
+        ShowChangedCells();
+    }
+}
+
+// As the tools show a change: the tile in the tile view; and the edit view, whose pixels the
+// tools draw under the pointer, whole.
+void EditCommands::ShowPaintedTiles(const EditStep& Step) {
+    for (const std::int16_t tile : Step.PaintedTiles()) {
+        Form_.DrawViewerTile(tile);
+    }
+    Form_.DrawEditView(false);
+}
+
+// As a drop shows it, when the changed map is on screen.
+void EditCommands::ShowChangedCells() {
+    if (Form_.SelectedTileMap != 0) {
+        Form_.DrawEditView(false);
+        Form_.DrawFrameView(Form_.SelectedTileMap, false);
+    }
+}
+
+// As "&Add new tile" and "&Remove tile" show theirs.
+void EditCommands::ShowAddedOrRemovedTile(const EditStep& Step) {
+    Form_.RefreshTileView();
+    if (Step.TileEdits(TileEdit::Kind::Removed) == 1 ||
+        Form_.SelectedTile > VariableModule::Tiles->Count()) {
+        SelectFirstTile();
+    }
+}
+
+void EditCommands::SelectFirstTile() {
+    Form_.ClearHighlight();
+    const bool leavesMap = Form_.SelectedTileMap != 0;
+    Form_.TheTileCommands().SelectFirstTile();
+    if (leavesMap) {
+        Form_.DrawFrameView(0, false);
+        Form_.TileMapMenu().Enabled(false);
+    }
+}
+
+}  // namespace tessarine

@@ -1,0 +1,102 @@
+#include "app/TileSheetCommands.h"
+
+#include <cctype>
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+#include "app/BusyPointer.h"
+#include "app/MainForm.h"
+#include "app/VariableModule.h"
+#include "platform/Dialogs.h"
+#include "platform/ImageFiles.h"
+#include "platform/Platform.h"
+#include "platform/Screen.h"
+#include "tiles/TileSheet.h"
+
+namespace tessarine {
+namespace {
+
+constexpr const char* kExportTitle = "Export tiles";
+constexpr const char* kImportTitle = "Import tiles";
+
+}  // namespace
+
+void TileSheetCommands::FileExportTiles_Click() {
+    const std::string chosen = Form_.Services().TheDialogs().ChooseFileToSave(
+        kExportTitle, Form_.GameFolder + "tiles.png", "PNG images (*.png)");
+    if (chosen.empty()) {
+        return;
+    }
+    std::string fault;
+    {
+        const BusyPointer busy(Form_.Services().TheScreen());
+        try {
+            const PixelImage sheet =
+                TileSheet::Export(*VariableModule::Tiles, *VariableModule::Palette);
+            Form_.Services().TheImageFiles().WritePng(WithPngEnding(chosen), sheet);
+        } catch (const std::runtime_error& error) {
+            fault = error.what();
+        }
+    }
+    if (!fault.empty()) {
+        Refuse("Unable to export !", fault);
+    }
+}
+
+void TileSheetCommands::FileImportTiles_Click() {
+    const std::string chosen = Form_.Services().TheDialogs().ChooseFileToOpen(
+        kImportTitle, Form_.GameFolder, "Tile sheets (*.png *.bmp)");
+    if (chosen.empty()) {
+        return;
+    }
+    std::vector<std::string> tiles;
+    std::string fault;
+    {
+        const BusyPointer busy(Form_.Services().TheScreen());
+        try {
+            tiles = TileSheet::Import(Form_.Services().TheImageFiles().Read(chosen),
+                                      *VariableModule::Palette);
+        } catch (const std::runtime_error& error) {
+            fault = error.what();
+        }
+        if (fault.empty()) {
+            TileSheet::Replace(*VariableModule::Tiles, tiles);
+        }
+    }
+    if (!fault.empty()) {
+        Refuse("Unable to import !", fault + "\n\nThe tiles are as they were.");
+        return;
+    }
+    ShowNewTileSet();
+}
+
+void TileSheetCommands::ShowNewTileSet() {
+    Form_.RefreshTileView();
+    Form_.DrawTileMapList();
+    if (Form_.SelectedTileMap != 0) {
+        Form_.DrawFrameView(Form_.SelectedTileMap, false);  // also the edit view and highlight
+        return;
+    }
+    if (Form_.SelectedTile > VariableModule::Tiles->Count()) {
+        Form_.SelectedTile = 1;
+    }
+    Form_.ClearHighlight();
+    Form_.AddHighlight(Form_.SelectedTile);
+    Form_.StartHighlight();
+    Form_.DrawEditView(false);
+}
+
+std::string TileSheetCommands::WithPngEnding(const std::string& Path) {
+    std::string ending = std::filesystem::path(Path).extension().string();
+    for (char& c : ending) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return ending == ".png" ? Path : Path + ".png";
+}
+
+void TileSheetCommands::Refuse(const std::string& Title, const std::string& Text) {
+    Form_.Services().TheDialogs().ShowMessage(MessageIcon::Stop, Title, Text);
+}
+
+}  // namespace tessarine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/PixelImage.h"
+
+namespace tessarine {
+
+class PaletteClass;
+class TilesClass;
+
+// A sheet that cannot be taken as tiles, or tiles that cannot be made into a sheet.
+class TileSheetError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The tile set as one picture for other pixel editors: 16 tiles to a row without gaps, tile 1
+// at the top left, pixels as palette indices and the palette as the colour table. The places
+// after the last tile are colour 0; the file notes the tile count, so a last tile of colour 0
+// comes back too.
+class TileSheet {
+  public:
+    static constexpr std::int32_t kTilesPerRow = 16;
+    static constexpr std::int32_t kWidth = 16 * kTilesPerRow;
+    // The most tiles the tile file holds.
+    static constexpr std::int32_t kMaxTiles = 511;
+    // The keyword of the note that holds the tile count.
+    static constexpr const char* kTileCountNote = "Tile count";
+
+    // The sheet of Tiles. Throws TileSheetError for a set without tiles.
+    static PixelImage Export(const TilesClass& Tiles, const PaletteClass& Palette);
+
+    // The tiles of a sheet, as tile strings. An indexed image whose colour table is the
+    // palette (or its beginning) is taken index for index; any other is matched colour by
+    // colour. Throws TileSheetError naming the problem and the first pixel or tile at fault:
+    // a width other than 256, a height that is not a whole number of tile rows, a colour that
+    // is not in the palette, more tiles than the tile file holds.
+    static std::vector<std::string> Import(const PixelImage& Sheet, const PaletteClass& Palette);
+
+    // Makes Tiles hold NewTiles, changing only the tiles that differ, adding or removing at the
+    // end: so the history keeps no more than what changed.
+    static void Replace(TilesClass& Tiles, const std::vector<std::string>& NewTiles);
+
+  private:
+    static std::vector<std::uint8_t> PaletteIndices(const PixelImage& Sheet,
+                                                    const PaletteClass& Palette);
+    static bool TableIsPalette(const PixelImage& Sheet, const PaletteClass& Palette);
+    static std::int32_t TileCount(const PixelImage& Sheet,
+                                  const std::vector<std::uint8_t>& Indices);
+    static std::string Where(std::int32_t X, std::int32_t Y);
+};
+
+}  // namespace tessarine
