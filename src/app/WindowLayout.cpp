@@ -1,12 +1,12 @@
 #include "app/WindowLayout.h"
 
 #include <cmath>
-#include <string>
 
 #include "app/MainForm.h"
 #include "app/VariableModule.h"
 #include "platform/CheckedInt.h"
 #include "platform/ScrollBar.h"
+#include "platform/ScrollGuard.h"
 #include "platform/Surface.h"
 
 namespace tessarine {
@@ -23,18 +23,10 @@ constexpr std::int16_t kPaletteTop = 31;
 constexpr int kTileRowHeight = 17;
 constexpr int kTileMapRowHeight = 64;
 
-// Changes a scroll bar from code under its guard tag, so its handlers take no notice. The tag
-// goes back to what it was (the empty text unless a caller holds the guard), also on a throw.
+// Changes a scroll bar from code under its guard tag, so its handlers take no notice.
 template <typename Change>
 void Guarded(ScrollBar& Bar, Change Apply) {
-    struct Tag {
-        ScrollBar& Bar;
-        std::string Before;
-        explicit Tag(ScrollBar& Guarded) : Bar(Guarded), Before(Guarded.Tag()) { Bar.Tag("!"); }
-        ~Tag() { Bar.Tag(Before); }
-        Tag(const Tag&) = delete;
-        Tag& operator=(const Tag&) = delete;
-    } tag(Bar);
+    const ScrollGuard guard(Bar);
     Apply(Bar);
 }
 

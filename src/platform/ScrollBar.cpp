@@ -1,21 +1,18 @@
 #include "platform/ScrollBar.h"
 
 #include "platform/EventGuard.h"
+#include "platform/ScrollGuard.h"
 
 namespace tessarine {
 
-namespace {
-const char* const kGuardTag = "!";
-}
-
 void ScrollBar::RaiseChange() {
-    if (Tag_ != kGuardTag) {
+    if (!ScrollGuard::Set(*this)) {
         RunGuarded(Guard_, Changed_);
     }
 }
 
 void ScrollBar::RaiseScroll() {
-    if (Tag_ != kGuardTag) {
+    if (!ScrollGuard::Set(*this)) {
         RunGuarded(Guard_, Scrolled_);
     }
 }

@@ -4,6 +4,7 @@
 #include "app/VariableModule.h"
 #include "platform/Platform.h"
 #include "platform/ScrollBar.h"
+#include "platform/ScrollGuard.h"
 #include "platform/Surface.h"
 #include "platform/SystemColors.h"
 #include "views/Centring.h"
@@ -99,7 +100,7 @@ void FrameView::PrintTitle(Surface& View, const std::string& Text) {
 }
 
 void FrameView::FrameViewScroll_Change() {
-    if (ScrollGuardSet(Form_.FrameViewScroll())) {
+    if (ScrollGuard::Set(Form_.FrameViewScroll())) {
         return;
     }
     Form_.DrawFrameView(Form_.SelectedTileMap, false);

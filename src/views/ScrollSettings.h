@@ -19,7 +19,4 @@ struct ScrollSettings {
     void ApplyTo(ScrollBar& Bar) const;
 };
 
-// True while code is changing the bar: its change and scroll handlers then do nothing.
-bool ScrollGuardSet(const ScrollBar& Bar);
-
 }  // namespace tessarine
