@@ -141,9 +141,10 @@ void MainForm::ConnectEvents() {
     FormSurface().OnMouseMove([this](std::int16_t Button, std::int16_t Shift, float X, float Y) {
         Form_MouseMove(Button, Shift, X, Y);
     });
-    // A stroke runs from the press to the release of the button: the release ends its step.
+    // A stroke runs from the press to the release of the button: what the release paints still
+    // belongs to it, and the release ends its step.
     FormSurface().OnMouseUp([this](std::int16_t Button, std::int16_t Shift, float X, float Y) {
-        AsOneStep([&] { Form_MouseUp(Button, Shift, X, Y); });
+        EndsStep([&] { Form_MouseUp(Button, Shift, X, Y); });
     });
     PaletteHoverTimer_->OnTick([this] { PaletteHoverTimer_Timer(); });
 
@@ -185,6 +186,13 @@ void MainForm::ConnectEvents() {
 }
 
 void MainForm::AsOneStep(const std::function<void()>& Action) {
+    if (History_) {
+        History_->CloseStep();
+    }
+    EndsStep(Action);
+}
+
+void MainForm::EndsStep(const std::function<void()>& Action) {
     // Closing also when the action throws: what it changed up to there is its step.
     struct StepEnd {
         EditHistory* History;
@@ -194,9 +202,6 @@ void MainForm::AsOneStep(const std::function<void()>& Action) {
             }
         }
     };
-    if (History_) {
-        History_->CloseStep();
-    }
     const StepEnd end{History_.get()};
     Action();
 }

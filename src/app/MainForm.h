@@ -165,6 +165,8 @@ class MainForm {
     void ConnectEvents();
     // Runs a user action as one step of the history: what it changes, and nothing before it.
     void AsOneStep(const std::function<void()>& Action);
+    // Runs the action that ends the step being recorded (a button release ends its stroke).
+    void EndsStep(const std::function<void()>& Action);
 
     void Form_Load();
     void Form_Resize();

@@ -89,6 +89,21 @@ TEST_F(UndoRedoTest, AStrokeIsOneStepThatUndoAndRedoShowPixelForPixel) {
     ExpectNoMessages();
 }
 
+// The toolkit may deliver the release away from the last move: what it paints is the stroke's.
+TEST_F(UndoRedoTest, AReleaseThatPaintsANewPixelStaysInTheStrokesStep) {
+    UseData(PatternTiles(20));
+    Palette->MouseColor1(200);
+    const std::vector<std::string> before = TilesNow();
+    Window().MouseMove(1, 0, AtX(2), AtY(5));
+    Window().MouseMove(1, 0, AtX(6), AtY(5));
+    Window().MouseUp(1, 0, AtX(6), AtY(9));
+    ASSERT_EQ(Tiles->GetPixel(1, 6, 9), 200);
+    EXPECT_EQ(History().UndoCount(), 1u);
+    Click(form.EditUndo());
+    EXPECT_EQ(TilesNow(), before);
+    ExpectNoMessages();
+}
+
 TEST_F(UndoRedoTest, ADropIsOneStepThatUndoAndRedoShowInTheFrame) {
     UseData(PatternTiles(20));
     SelectMap(12);  // 2 x 2 tiles
