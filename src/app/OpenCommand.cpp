@@ -17,6 +17,7 @@
 #include "platform/FileService.h"
 #include "platform/MenuItem.h"
 #include "platform/Platform.h"
+#include "tiles/IcnChunkReader.h"
 #include "views/TileView.h"
 
 namespace tessarine {
@@ -39,6 +40,18 @@ void DecodeMember(std::optional<Model>& Target, const Model& Current, const PAKF
     } catch (const std::exception& error) {
         throw std::runtime_error("The member " + Quoted(Member.Name()) + " of " +
                                  Quoted(ArchivePath) + " cannot be read: " + error.what());
+    }
+}
+
+// The tile set's reader passes over data that is not a tile file and keeps what it held, which
+// would show the previous folder's tiles as this folder's, and a save would then write them into
+// this archive. Such a member is refused; an empty one (what saving an empty set writes) is
+// read as no tiles.
+void CheckTileFile(const PAKFileClass& Member, const std::string& ArchivePath) {
+    if (!Member.Data().empty() && IcnChunkReader::ParseForm(Member.Data()).empty()) {
+        throw std::runtime_error("The member " + Quoted(Member.Name()) + " of " +
+                                 Quoted(ArchivePath) +
+                                 " cannot be read: it is not a tile file (no ICON form).");
     }
 }
 
@@ -105,7 +118,12 @@ OpenCommand::Decoded OpenCommand::ReadGameData(const std::string& ArchivePath) {
     for (const auto& member : *archive.Files()) {
         const std::string name = GameArchive::UpperCase(member->Name());
         if (name == GameArchive::kTilesMember) {
-            DecodeMember(data.Tiles, *VariableModule::Tiles, *member, ArchivePath);
+            CheckTileFile(*member, ArchivePath);
+            if (member->Data().empty()) {
+                data.Tiles.emplace();
+            } else {
+                DecodeMember(data.Tiles, *VariableModule::Tiles, *member, ArchivePath);
+            }
         } else if (name == GameArchive::kTileMapsMember) {
             DecodeMember(data.TileMaps, *VariableModule::TileMaps, *member, ArchivePath);
         }

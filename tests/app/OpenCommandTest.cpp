@@ -101,6 +101,19 @@ TEST_F(OpenCommandTest, AFolderWithoutTheTileMapsDecodesOnlyTheTiles) {
     EXPECT_EQ(form.GameFolder, FolderText(root / "tiles-only"));
 }
 
+// Saving an empty tile set writes an empty member; opening it again shows no tiles, not the
+// tiles of the folder opened before.
+TEST_F(OpenCommandTest, AnEmptyTileMemberIsReadAsNoTiles) {
+    WriteGame("full", SolidTiles(4));
+    Open(root / "full");
+    WriteArchive("emptied", {{"ICON.ICN", ""}, {"ICON.MAP", TileMaps->Compress()}});
+    Open(root / "emptied");
+    EXPECT_EQ(Tiles->Count(), 0);
+    EXPECT_FALSE(form.TileViewer().Visible());
+    EXPECT_EQ(form.GameFolder, FolderText(root / "emptied"));
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(OpenCommandTest, DecodesEveryMatchingMemberInArchiveOrderSoTheLastOneWins) {
     WriteArchive(
         "game", {{"ICON.ICN", TileFileOf(SolidTiles(2))}, {"icon.icn", TileFileOf(SolidTiles(5))}});
@@ -190,6 +203,10 @@ TEST_F(OpenCommandTest, ARefusedArchiveOrMemberNamesTheFileAndTheProblemAndChang
          {{"ICON.ICN", goodTiles}, {"icon.map", "odd"}},
          "The member \"icon.map\"",
          "not a whole number of 16-bit words"},
+        {"tiles that are no tile file",
+         {{"ICON.ICN", std::string(500, '\xAB')}},
+         "The member \"ICON.ICN\"",
+         "it is not a tile file"},
         {"more tiles than the view shows",
          {{"ICON.ICN", DemoGameFolder::LargeTileFile(TileView::MaxTiles + 1)}},
          "The member \"ICON.ICN\"",
