@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QTimer>
+#include <QWidget>
 
 namespace tessarine {
 namespace {
@@ -24,6 +25,11 @@ QtWindow::QtWindow(const TextPainter& Text, EventGuard* Guard, std::int32_t Back
     Client_->OnInnerResize([this] {
         if (Widget_->isVisible()) {
             RaiseResize();
+            // On X11 the views and scroll bars that a small window had cut off were not all
+            // painted again once it grew; every control paints itself whole after a resize.
+            for (QWidget* child : Widget_->findChildren<QWidget*>()) {
+                child->update();
+            }
         }
     });
 }
