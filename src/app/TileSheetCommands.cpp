@@ -56,7 +56,7 @@ void TileSheetCommands::FileImportTiles_Click() {
         const BusyPointer busy(Form_.Services().TheScreen());
         try {
             tiles = TileSheet::Import(Form_.Services().TheImageFiles().Read(chosen),
-                                      *VariableModule::Palette);
+                                      *VariableModule::Palette, *VariableModule::Tiles);
         } catch (const std::runtime_error& error) {
             fault = error.what();
         }
