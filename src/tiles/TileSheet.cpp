@@ -133,6 +133,12 @@ std::vector<std::uint8_t> TileSheet::PaletteIndices(const PixelImage& Sheet,
         throw TileSheetError("The image holds fewer pixels than its size says.");
     }
     if (TableIsPalette(Sheet, Palette)) {
+        // A table may be shorter than the palette; an index past it names no colour.
+        for (std::size_t p = 0; p < pixels; ++p) {
+            if (Sheet.Indices[p] >= Sheet.ColorTable.size()) {
+                throw MissingEntry(Sheet, p);
+            }
+        }
         return Sheet.Indices;
     }
     std::unordered_map<std::int32_t, std::vector<std::uint8_t>> indicesOf;
@@ -149,9 +155,7 @@ std::vector<std::uint8_t> TileSheet::PaletteIndices(const PixelImage& Sheet,
         } else if (Sheet.Indices[p] < Sheet.ColorTable.size()) {
             color = Sheet.ColorTable[Sheet.Indices[p]];
         } else {
-            throw TileSheetError(Where(x, y) + " uses colour-table entry " +
-                                 std::to_string(Sheet.Indices[p]) +
-                                 ", which the image's colour table does not have.");
+            throw MissingEntry(Sheet, p);
         }
         const auto found = indicesOf.find(color);
         if (found == indicesOf.end()) {
@@ -199,6 +203,14 @@ std::int32_t TileSheet::TileCount(const PixelImage& Sheet,
         }
     }
     return count;
+}
+
+TileSheetError TileSheet::MissingEntry(const PixelImage& Sheet, std::size_t Pixel) {
+    const auto width = static_cast<std::size_t>(Sheet.Width);
+    return TileSheetError(
+        Where(static_cast<std::int32_t>(Pixel % width), static_cast<std::int32_t>(Pixel / width)) +
+        " uses colour-table entry " + std::to_string(Sheet.Indices[Pixel]) +
+        ", which the image's colour table does not have.");
 }
 
 std::string TileSheet::Where(std::int32_t X, std::int32_t Y) {

@@ -55,6 +55,8 @@ class TileSheet {
     static bool TableIsPalette(const PixelImage& Sheet, const PaletteClass& Palette);
     static std::int32_t TileCount(const PixelImage& Sheet,
                                   const std::vector<std::uint8_t>& Indices);
+    // The refusal of a pixel whose colour-table entry the image does not have.
+    static TileSheetError MissingEntry(const PixelImage& Sheet, std::size_t Pixel);
     static std::string Where(std::int32_t X, std::int32_t Y);
 };
 

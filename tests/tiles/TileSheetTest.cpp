@@ -229,6 +229,14 @@ TEST_F(TileSheetTest, RefusesASheetItCannotTakeNamingTheFaultAndWhere) {
          },
          "Pixel x 40, y 20 (tile 19) uses colour-table entry 2, which the image's colour table "
          "does not have."},
+        {"an entry beyond a table that is the palette's beginning",
+         [](PixelImage& s) {
+             s.ColorTable.resize(13);
+             s.Indices.assign(s.Indices.size(), 0);
+             s.Indices[20 * 256 + 40] = 13;
+         },
+         "Pixel x 40, y 20 (tile 19) uses colour-table entry 13, which the image's colour table "
+         "does not have."},
         {"more tiles than the set holds",
          [this](PixelImage& s) { s = TileSheet::Export(TilesWith(PatternTiles(520)), palette); },
          "The sheet holds 520 tiles, more than the 511 a tile set can hold: tile 512 is the "
