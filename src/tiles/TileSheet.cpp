@@ -92,10 +92,10 @@ std::vector<std::string> TileSheet::Import(const PixelImage& Sheet, const Palett
     }
     const std::vector<std::uint8_t> indices = PaletteIndices(Sheet, Palette, Current);
     const std::int32_t count = TileCount(Sheet, indices);
-    if (count > kMaxTiles) {
+    if (count > TilesClass::kMaxTiles) {
         throw TileSheetError("The sheet holds " + std::to_string(count) + " tiles, more than the " +
-                             std::to_string(kMaxTiles) + " a tile set can hold: tile " +
-                             std::to_string(kMaxTiles + 1) + " is the first too many.");
+                             std::to_string(TilesClass::kMaxTiles) + " a tile set can hold: tile " +
+                             std::to_string(TilesClass::kMaxTiles + 1) + " is the first too many.");
     }
     std::vector<std::string> tiles(static_cast<std::size_t>(count), std::string(kTilePixels, '\0'));
     for (std::int32_t y = 0; y < Sheet.Height; ++y) {

@@ -26,8 +26,6 @@ class TileSheet {
   public:
     static constexpr std::int32_t kTilesPerRow = 16;
     static constexpr std::int32_t kWidth = 16 * kTilesPerRow;
-    // The most tiles the tile file holds.
-    static constexpr std::int32_t kMaxTiles = 511;
     // The keyword of the note that holds the tile count.
     static constexpr const char* kTileCountNote = "Tile count";
 
