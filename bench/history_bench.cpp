@@ -94,7 +94,7 @@ void ImportOverOtherTiles(benchmark::State& state, const PaletteClass& palette, 
         state.PauseTiming();
         TileSheet::Replace(tiles, before);
         state.ResumeTiming();
-        TileSheet::Replace(tiles, TileSheet::Import(Read(), palette));
+        TileSheet::Replace(tiles, TileSheet::Import(Read(), palette, tiles));
     }
 }
 

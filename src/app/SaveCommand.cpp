@@ -1,9 +1,7 @@
 #include "app/SaveCommand.h"
 
-#include <bitset>
 #include <exception>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "app/BusyPointer.h"
@@ -15,14 +13,11 @@
 #include "archive/PAKClass.h"
 #include "platform/FileService.h"
 #include "platform/Platform.h"
+#include "tiles/TilesClass.h"
 
 namespace tessarine {
 namespace {
 
-// What one tile file can hold: the tile count halved must fit the one byte of the SSET header,
-// and each tile names its remap palette with one byte.
-constexpr std::size_t kMostTiles = 511;
-constexpr std::size_t kMostRemapPalettes = 256;
 constexpr std::int16_t kMostColorsPerTile = 16;
 
 const char* const kUnableToSave = "Unable to save !";
@@ -30,20 +25,6 @@ const char* const kNothingSaved = "Nothing was saved";
 
 std::string Quoted(const std::string& Text) {
     return "\"" + Text + "\"";
-}
-
-// Each distinct set of colours becomes one remap palette (its colours in ascending order), so
-// the palettes the writer needs are the distinct colour sets of the tiles.
-std::size_t RemapPalettesNeeded(const TilesClass& Tiles) {
-    std::unordered_set<std::bitset<256>> colorSets;
-    for (std::int16_t i = 1; i <= Tiles.Count(); ++i) {
-        std::bitset<256> colors;
-        for (const char pixel : Tiles.Tile(i)) {
-            colors.set(static_cast<unsigned char>(pixel));
-        }
-        colorSets.insert(colors);
-    }
-    return colorSets.size();
 }
 
 std::string CountOf(std::size_t Count, const std::string& Noun) {
@@ -100,18 +81,19 @@ std::optional<SaveCommand::Message> SaveCommand::CheckColors() {
 
 std::optional<SaveCommand::Message> SaveCommand::CheckTileFileLimits() {
     const TilesClass& tiles = *VariableModule::Tiles;
-    const auto count = static_cast<std::size_t>(tiles.Count());
+    const std::int16_t count = tiles.Count();
     std::string problems;
-    if (count > kMostTiles) {
-        problems += "The tile set holds " + CountOf(count, "tile") + ", " +
-                    std::to_string(count - kMostTiles) + " more than the " +
-                    std::to_string(kMostTiles) + " a tile file can hold.\n";
+    if (count > TilesClass::kMaxTiles) {
+        problems += "The tile set holds " + CountOf(static_cast<std::size_t>(count), "tile") +
+                    ", " + std::to_string(count - TilesClass::kMaxTiles) + " more than the " +
+                    std::to_string(TilesClass::kMaxTiles) + " a tile file can hold.\n";
     }
-    const std::size_t palettes = RemapPalettesNeeded(tiles);
-    if (palettes > kMostRemapPalettes) {
+    const std::int32_t palettes = tiles.RemapPalettesNeeded();
+    if (palettes > TilesClass::kMaxRemapPalettes) {
         problems += "The tiles use " + std::to_string(palettes) + " different sets of colors, " +
-                    std::to_string(palettes - kMostRemapPalettes) + " more than the " +
-                    std::to_string(kMostRemapPalettes) + " remap palettes a tile file can hold.\n";
+                    std::to_string(palettes - TilesClass::kMaxRemapPalettes) + " more than the " +
+                    std::to_string(TilesClass::kMaxRemapPalettes) +
+                    " remap palettes a tile file can hold.\n";
     }
     if (problems.empty()) {
         return std::nullopt;

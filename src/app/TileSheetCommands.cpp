@@ -9,6 +9,7 @@
 #include "app/MainForm.h"
 #include "app/VariableModule.h"
 #include "platform/Dialogs.h"
+#include "platform/FileService.h"
 #include "platform/ImageFiles.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
@@ -24,8 +25,17 @@ constexpr const char* kImportTitle = "Import tiles";
 
 void TileSheetCommands::FileExportTiles_Click() {
     const std::string chosen = Form_.Services().TheDialogs().ChooseFileToSave(
-        kExportTitle, Form_.GameFolder + "tiles.png", "PNG images (*.png)");
+        kExportTitle, Form_.GameFolder + "tiles.png", "PNG images (*.png)", "png");
     if (chosen.empty()) {
+        return;
+    }
+    // The picker asked before replacing the name it returns, but not before replacing that
+    // name with ".png" added.
+    const std::string path = WithPngEnding(chosen);
+    if (path != chosen && FileService::FileExists(path)) {
+        Refuse("Unable to export !", "\"" + path +
+                                         "\" already exists. To replace it, choose that name in "
+                                         "the file picker.");
         return;
     }
     std::string fault;
@@ -34,7 +44,7 @@ void TileSheetCommands::FileExportTiles_Click() {
         try {
             const PixelImage sheet =
                 TileSheet::Export(*VariableModule::Tiles, *VariableModule::Palette);
-            Form_.Services().TheImageFiles().WritePng(WithPngEnding(chosen), sheet);
+            Form_.Services().TheImageFiles().WritePng(path, sheet);
         } catch (const std::runtime_error& error) {
             fault = error.what();
         }
@@ -56,7 +66,7 @@ void TileSheetCommands::FileImportTiles_Click() {
         const BusyPointer busy(Form_.Services().TheScreen());
         try {
             tiles = TileSheet::Import(Form_.Services().TheImageFiles().Read(chosen),
-                                      *VariableModule::Palette);
+                                      *VariableModule::Palette, *VariableModule::Tiles);
         } catch (const std::runtime_error& error) {
             fault = error.what();
         }

@@ -12,7 +12,8 @@ class TileSheetCommands {
   public:
     explicit TileSheetCommands(MainForm& Form) : Form_(Form) {}
 
-    // Asks for a file and writes the sheet there; ".png" is added to a name without it.
+    // Asks for a file and writes the sheet there; ".png" is added to a name without it, and
+    // the file so named is not replaced unasked.
     void FileExportTiles_Click();
     // Asks for a PNG or BMP sheet and replaces the tile set with its tiles. A sheet that cannot
     // be taken is refused with a message saying why, and nothing changes.

@@ -24,8 +24,11 @@ class Dialogs {
     // The file pickers, for a file to write (the user confirms replacing one) and for an
     // existing file to read. Start is the folder or file offered first; Filter names the files
     // listed, as "PNG images (*.png)". The chosen file's path, or "" when the user cancels.
+    // DefaultSuffix (as "png") is added to a name typed without an ending before the picker
+    // checks it, so its question about replacing a file is about the name it returns.
     virtual std::string ChooseFileToSave(const std::string& Title, const std::string& Start,
-                                         const std::string& Filter) = 0;
+                                         const std::string& Filter,
+                                         const std::string& DefaultSuffix) = 0;
     virtual std::string ChooseFileToOpen(const std::string& Title, const std::string& Start,
                                          const std::string& Filter) = 0;
 };

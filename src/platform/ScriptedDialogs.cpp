@@ -13,8 +13,9 @@ std::string ScriptedDialogs::ChooseFolder(const std::string& Title) {
 }
 
 std::string ScriptedDialogs::ChooseFileToSave(const std::string& Title, const std::string& Start,
-                                              const std::string& Filter) {
-    return AskFile(Title, Start, Filter);
+                                              const std::string& Filter,
+                                              const std::string& DefaultSuffix) {
+    return AskFile(Title, Start, Filter + " | " + DefaultSuffix);
 }
 
 std::string ScriptedDialogs::ChooseFileToOpen(const std::string& Title, const std::string& Start,

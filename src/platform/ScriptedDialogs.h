@@ -21,7 +21,8 @@ class ScriptedDialogs : public Dialogs {
     void ShowMessage(MessageIcon Icon, const std::string& Title, const std::string& Text) override;
     std::string ChooseFolder(const std::string& Title) override;
     std::string ChooseFileToSave(const std::string& Title, const std::string& Start,
-                                 const std::string& Filter) override;
+                                 const std::string& Filter,
+                                 const std::string& DefaultSuffix) override;
     std::string ChooseFileToOpen(const std::string& Title, const std::string& Start,
                                  const std::string& Filter) override;
 
@@ -32,7 +33,7 @@ class ScriptedDialogs : public Dialogs {
 
     const std::vector<Message>& Messages() const { return Messages_; }
     const std::vector<std::string>& FolderTitles() const { return FolderTitles_; }
-    // Each file question as "Title | Start | Filter".
+    // Each file question as "Title | Start | Filter", a save question with " | DefaultSuffix".
     const std::vector<std::string>& FileQuestions() const { return FileQuestions_; }
 
   private:

@@ -31,6 +31,23 @@ std::string Rgb(std::int32_t Color) {
            std::to_string(Color >> 16 & 0xFF) + ")";
 }
 
+// The index for sheet pixel (X, Y) among the palette indices of its colour (lowest first): the
+// one the current tile has there, so a colour the palette holds twice does not turn into the
+// other index in tiles nobody touched; else the lowest.
+std::uint8_t IndexAt(const std::vector<std::uint8_t>& Candidates, const TilesClass& Current,
+                     std::int32_t X, std::int32_t Y) {
+    const SheetPlace place = PlaceOf(X, Y);
+    if (Candidates.size() > 1 && place.Tile < static_cast<std::size_t>(Current.Count())) {
+        const auto now = static_cast<std::uint8_t>(Current.GetPixel(
+            static_cast<std::int16_t>(place.Tile + 1), static_cast<std::int16_t>(X % kSide + 1),
+            static_cast<std::int16_t>(Y % kSide + 1)));
+        if (std::find(Candidates.begin(), Candidates.end(), now) != Candidates.end()) {
+            return now;
+        }
+    }
+    return Candidates.front();
+}
+
 }  // namespace
 
 PixelImage TileSheet::Export(const TilesClass& Tiles, const PaletteClass& Palette) {
@@ -61,7 +78,8 @@ PixelImage TileSheet::Export(const TilesClass& Tiles, const PaletteClass& Palett
     return sheet;
 }
 
-std::vector<std::string> TileSheet::Import(const PixelImage& Sheet, const PaletteClass& Palette) {
+std::vector<std::string> TileSheet::Import(const PixelImage& Sheet, const PaletteClass& Palette,
+                                           const TilesClass& Current) {
     if (Sheet.Width != kWidth) {
         throw TileSheetError("The image is " + std::to_string(Sheet.Width) +
                              " pixels wide; a tile sheet is 256 pixels wide: 16 tiles of 16 "
@@ -72,12 +90,12 @@ std::vector<std::string> TileSheet::Import(const PixelImage& Sheet, const Palett
                              " pixels high; a tile sheet is a whole number of rows of tiles, "
                              "16 pixels each.");
     }
-    const std::vector<std::uint8_t> indices = PaletteIndices(Sheet, Palette);
+    const std::vector<std::uint8_t> indices = PaletteIndices(Sheet, Palette, Current);
     const std::int32_t count = TileCount(Sheet, indices);
-    if (count > kMaxTiles) {
+    if (count > TilesClass::kMaxTiles) {
         throw TileSheetError("The sheet holds " + std::to_string(count) + " tiles, more than the " +
-                             std::to_string(kMaxTiles) + " a tile set can hold: tile " +
-                             std::to_string(kMaxTiles + 1) + " is the first too many.");
+                             std::to_string(TilesClass::kMaxTiles) + " a tile set can hold: tile " +
+                             std::to_string(TilesClass::kMaxTiles + 1) + " is the first too many.");
     }
     std::vector<std::string> tiles(static_cast<std::size_t>(count), std::string(kTilePixels, '\0'));
     for (std::int32_t y = 0; y < Sheet.Height; ++y) {
@@ -108,18 +126,24 @@ void TileSheet::Replace(TilesClass& Tiles, const std::vector<std::string>& NewTi
 }
 
 std::vector<std::uint8_t> TileSheet::PaletteIndices(const PixelImage& Sheet,
-                                                    const PaletteClass& Palette) {
+                                                    const PaletteClass& Palette,
+                                                    const TilesClass& Current) {
     const std::size_t pixels = static_cast<std::size_t>(Sheet.Width) * Sheet.Height;
     if ((Sheet.Indexed ? Sheet.Indices.size() : Sheet.Colors.size()) != pixels) {
         throw TileSheetError("The image holds fewer pixels than its size says.");
     }
     if (TableIsPalette(Sheet, Palette)) {
+        // A table may be shorter than the palette; an index past it names no colour.
+        for (std::size_t p = 0; p < pixels; ++p) {
+            if (Sheet.Indices[p] >= Sheet.ColorTable.size()) {
+                throw MissingEntry(Sheet, p);
+            }
+        }
         return Sheet.Indices;
     }
-    // Where the palette holds a colour twice, the lower index is taken.
-    std::unordered_map<std::int32_t, std::uint8_t> indexOf;
-    for (std::int16_t i = PaletteClass::kEntryCount - 1; i >= 0; --i) {
-        indexOf[Palette.GetRGB(i)] = static_cast<std::uint8_t>(i);
+    std::unordered_map<std::int32_t, std::vector<std::uint8_t>> indicesOf;
+    for (std::int16_t i = 0; i < PaletteClass::kEntryCount; ++i) {
+        indicesOf[Palette.GetRGB(i)].push_back(static_cast<std::uint8_t>(i));
     }
     std::vector<std::uint8_t> indices(pixels);
     for (std::size_t p = 0; p < pixels; ++p) {
@@ -131,16 +155,14 @@ std::vector<std::uint8_t> TileSheet::PaletteIndices(const PixelImage& Sheet,
         } else if (Sheet.Indices[p] < Sheet.ColorTable.size()) {
             color = Sheet.ColorTable[Sheet.Indices[p]];
         } else {
-            throw TileSheetError(Where(x, y) + " uses colour-table entry " +
-                                 std::to_string(Sheet.Indices[p]) +
-                                 ", which the image's colour table does not have.");
+            throw MissingEntry(Sheet, p);
         }
-        const auto found = indexOf.find(color);
-        if (found == indexOf.end()) {
+        const auto found = indicesOf.find(color);
+        if (found == indicesOf.end()) {
             throw TileSheetError(Where(x, y) + " has the colour " + Rgb(color) +
                                  ", which is not in the palette.");
         }
-        indices[p] = found->second;
+        indices[p] = IndexAt(found->second, Current, x, y);
     }
     return indices;
 }
@@ -181,6 +203,14 @@ std::int32_t TileSheet::TileCount(const PixelImage& Sheet,
         }
     }
     return count;
+}
+
+TileSheetError TileSheet::MissingEntry(const PixelImage& Sheet, std::size_t Pixel) {
+    const auto width = static_cast<std::size_t>(Sheet.Width);
+    return TileSheetError(
+        Where(static_cast<std::int32_t>(Pixel % width), static_cast<std::int32_t>(Pixel / width)) +
+        " uses colour-table entry " + std::to_string(Sheet.Indices[Pixel]) +
+        ", which the image's colour table does not have.");
 }
 
 std::string TileSheet::Where(std::int32_t X, std::int32_t Y) {

@@ -26,8 +26,6 @@ class TileSheet {
   public:
     static constexpr std::int32_t kTilesPerRow = 16;
     static constexpr std::int32_t kWidth = 16 * kTilesPerRow;
-    // The most tiles the tile file holds.
-    static constexpr std::int32_t kMaxTiles = 511;
     // The keyword of the note that holds the tile count.
     static constexpr const char* kTileCountNote = "Tile count";
 
@@ -36,10 +34,13 @@ class TileSheet {
 
     // The tiles of a sheet, as tile strings. An indexed image whose colour table is the
     // palette (or its beginning) is taken index for index; any other is matched colour by
-    // colour. Throws TileSheetError naming the problem and the first pixel or tile at fault:
+    // colour. Where the palette holds a colour more than once, a pixel keeps the index Current
+    // has there if it is one of them (so untouched tiles come back as they were), else it gets
+    // the lowest. Throws TileSheetError naming the problem and the first pixel or tile at fault:
     // a width other than 256, a height that is not a whole number of tile rows, a colour that
     // is not in the palette, more tiles than the tile file holds.
-    static std::vector<std::string> Import(const PixelImage& Sheet, const PaletteClass& Palette);
+    static std::vector<std::string> Import(const PixelImage& Sheet, const PaletteClass& Palette,
+                                           const TilesClass& Current);
 
     // Makes Tiles hold NewTiles, changing only the tiles that differ, adding or removing at the
     // end: so the history keeps no more than what changed.
@@ -47,10 +48,13 @@ class TileSheet {
 
   private:
     static std::vector<std::uint8_t> PaletteIndices(const PixelImage& Sheet,
-                                                    const PaletteClass& Palette);
+                                                    const PaletteClass& Palette,
+                                                    const TilesClass& Current);
     static bool TableIsPalette(const PixelImage& Sheet, const PaletteClass& Palette);
     static std::int32_t TileCount(const PixelImage& Sheet,
                                   const std::vector<std::uint8_t>& Indices);
+    // The refusal of a pixel whose colour-table entry the image does not have.
+    static TileSheetError MissingEntry(const PixelImage& Sheet, std::size_t Pixel);
     static std::string Where(std::int32_t X, std::int32_t Y);
 };
 

@@ -18,9 +18,6 @@ constexpr std::size_t PixelsPerTile = TileSide * TileSide;
 constexpr std::size_t PackedBytesPerTile = PixelsPerTile / 2;
 constexpr std::size_t RemapPaletteSize = 16;
 constexpr std::size_t SSETHeaderSize = 8;
-// The SSET header stores the tile count halved in one byte, and RTBL a palette number in one.
-constexpr std::size_t MaxWrittenTiles = 511;
-constexpr std::size_t MaxRemapPalettes = 256;
 
 using ColourSet = std::array<bool, 256>;
 
@@ -285,21 +282,46 @@ std::string TilesClass::DecodeTile(std::string_view bytes, std::string_view pale
     return tile;
 }
 
+std::int32_t TilesClass::RemapPalettesNeeded() const {
+    return ToInt32(static_cast<std::int64_t>(PlanRemapPalettes().Palettes.size()),
+                   "the remap palette count");
+}
+
+TilesClass::RemapPlan TilesClass::PlanRemapPalettes() const {
+    RemapPlan plan;
+    plan.PaletteOf.reserve(Tiles_.size());
+    std::unordered_map<std::string, std::size_t> numbers;
+    for (const std::string& tile : Tiles_) {
+        const ColourSet used = ColoursOf(tile);
+        std::string colours;
+        for (std::size_t c = 0; c < used.size(); ++c) {
+            if (used[c]) {
+                colours.push_back(static_cast<char>(c));
+            }
+        }
+        const auto [entry, added] = numbers.try_emplace(colours, plan.Palettes.size());
+        if (added) {
+            plan.Palettes.push_back(std::move(colours));
+        }
+        plan.PaletteOf.push_back(entry->second);
+    }
+    return plan;
+}
+
 TilesClass::ChunkBodies TilesClass::EncodeTiles() const {
     const std::size_t count = Tiles_.size();
-    if (count > MaxWrittenTiles) {
+    if (count > static_cast<std::size_t>(kMaxTiles)) {
         throw std::runtime_error("cannot write " + std::to_string(count) +
-                                 " tiles: the tile file holds at most 511");
+                                 " tiles: the tile file holds at most " +
+                                 std::to_string(kMaxTiles));
     }
+    const RemapPlan plan = PlanRemapPalettes();
     ChunkBodies chunks;
     chunks.SSETData.reserve(SSETHeaderSize + count * PackedBytesPerTile);
     const char header[SSETHeaderSize] = {
         0, 0, static_cast<char>(128), static_cast<char>(count / 2), 0, 0, 0, 0};
     chunks.SSETData.append(header, SSETHeaderSize);
     chunks.RTBLData.reserve(count);
-    // Tiles with the same colours share one remap palette, numbered in order of first use.
-    std::unordered_map<std::string, std::size_t> paletteNumbers;
-    paletteNumbers.reserve(MaxRemapPalettes);
 
     for (std::size_t t = 0; t < count; ++t) {
         const std::string& tile = Tiles_[t];
@@ -307,38 +329,33 @@ TilesClass::ChunkBodies TilesClass::EncodeTiles() const {
             throw TileWriteError(
                 t, "it has " + std::to_string(tile.size()) + " pixels instead of 256");
         }
-        const ColourSet used = ColoursOf(tile);
-        const std::size_t colours = CountColours(used);
-        if (colours > RemapPaletteSize) {
-            throw TileWriteError(
-                t, "it uses " + std::to_string(colours) + " colours, and a tile holds at most 16");
+        const std::size_t number = plan.PaletteOf[t];
+        const std::string& palette = plan.Palettes[number];
+        if (palette.size() > RemapPaletteSize) {
+            throw TileWriteError(t, "it uses " + std::to_string(palette.size()) +
+                                        " colours, and a tile holds at most 16");
         }
-        // The remap palette lists the tile's colours in ascending order; slot[c] is the 4-bit
-        // value that stands for colour c.
-        std::string palette(RemapPaletteSize, '\0');
+        if (number >= static_cast<std::size_t>(kMaxRemapPalettes)) {
+            throw TileWriteError(t, "it needs remap palette " + std::to_string(number + 1) +
+                                        ", and the tile file holds at most " +
+                                        std::to_string(kMaxRemapPalettes));
+        }
+        chunks.RTBLData.push_back(static_cast<char>(number));
+        // slot[c] is the 4-bit value that stands for colour c: its place in the remap palette.
         std::array<unsigned char, 256> slot{};
-        unsigned char next = 0;
-        for (std::size_t c = 0; c < used.size(); ++c) {
-            if (used[c]) {
-                palette[next] = static_cast<char>(c);
-                slot[c] = next++;
-            }
+        for (std::size_t i = 0; i < palette.size(); ++i) {
+            slot[static_cast<unsigned char>(palette[i])] = static_cast<unsigned char>(i);
         }
-        const auto [entry, added] = paletteNumbers.try_emplace(palette, paletteNumbers.size());
-        if (added) {
-            if (entry->second >= MaxRemapPalettes) {
-                throw TileWriteError(t, "it needs remap palette " +
-                                            std::to_string(entry->second + 1) +
-                                            ", and the tile file holds at most 256");
-            }
-            chunks.RPALData += palette;
-        }
-        chunks.RTBLData.push_back(static_cast<char>(entry->second));
         for (std::size_t j = 0; j < PixelsPerTile; j += 2) {
             const unsigned hi = slot[static_cast<unsigned char>(tile[j])];
             const unsigned lo = slot[static_cast<unsigned char>(tile[j + 1])];
             chunks.SSETData.push_back(static_cast<char>(hi << 4 | lo));
         }
+    }
+    chunks.RPALData.reserve(plan.Palettes.size() * RemapPaletteSize);
+    for (const std::string& palette : plan.Palettes) {
+        chunks.RPALData += palette;
+        chunks.RPALData.append(RemapPaletteSize - palette.size(), '\0');
     }
     return chunks;
 }

@@ -16,6 +16,11 @@ class TilesObserver;
 // Tiles are numbered from 1; a tile is a string of 256 palette indices, row by row.
 class TilesClass {
   public:
+    // What one tile file holds: its header stores the tile count halved in one byte, and each
+    // tile names its remap palette in one byte.
+    static constexpr std::int16_t kMaxTiles = 511;
+    static constexpr std::int32_t kMaxRemapPalettes = 256;
+
     TilesClass();
     // A copy holds the same tiles but reports to nobody; assigning over a set reports a reset.
     TilesClass(const TilesClass& Other);
@@ -42,6 +47,8 @@ class TilesClass {
     // do not fit the format: more than 511 tiles, more than 256 different colour sets, a tile
     // of more than 16 colours or one whose string is not 256 pixels long.
     std::string Compress() const;
+    // The remap palettes writing the tiles needs: one for each distinct set of colours.
+    std::int32_t RemapPalettesNeeded() const;
 
     std::int16_t ColorCount(std::int16_t Index) const;
     std::int16_t GetPixel(std::int16_t Index, std::int16_t X, std::int16_t Y) const;
@@ -66,6 +73,14 @@ class TilesClass {
     // Where pixel (X, Y) of tile Index stands in its tile string, if the tile has that pixel.
     std::optional<std::size_t> PixelPosition(std::int16_t Index, std::int16_t X,
                                              std::int16_t Y) const;
+
+    // Each distinct set of colours becomes one remap palette (its colours in ascending order),
+    // numbered in order of first use; PaletteOf[t] is tile t's (from 0).
+    struct RemapPlan {
+        std::vector<std::string> Palettes;
+        std::vector<std::size_t> PaletteOf;
+    };
+    RemapPlan PlanRemapPalettes() const;
 
     static std::vector<std::string> BuildTiles(const IcnForm& form);
     static std::string DecodeTile(std::string_view bytes, std::string_view palette);

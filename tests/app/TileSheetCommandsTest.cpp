@@ -42,10 +42,24 @@ TEST_F(TileSheetCommandsTest, ExportWritesTheSheetToTheChosenFile) {
         EXPECT_EQ(sheet.ColorTable, expected.ColorTable);
     }
     EXPECT_EQ(platform.Script().FileQuestions().front(),
-              "Export tiles | " + form.GameFolder + "tiles.png | PNG images (*.png)");
+              "Export tiles | " + form.GameFolder + "tiles.png | PNG images (*.png) | png");
     EXPECT_EQ(platform.ScreenState().MousePointer(), PointerShape::Default);
     EXPECT_FALSE(form.History().CanUndo());  // exporting is not a step
     ExpectNoMessages();
+}
+
+TEST_F(TileSheetCommandsTest, ExportDoesNotReplaceAFileByAddingThePngEndingUnasked) {
+    const std::string kept = (root / "kept.sheet.png").string();
+    FileService::WriteBinaryFile(kept, "old");
+    platform.Script().AnswerFile((root / "kept.sheet").string());
+    Click(form.FileExportTiles());
+    EXPECT_TRUE(platform.Images().Files().empty());
+    ASSERT_EQ(platform.Script().Messages().size(), 1u);
+    const ScriptedDialogs::Message& shown = platform.Script().Messages().back();
+    EXPECT_EQ(shown.Title, "Unable to export !");
+    EXPECT_EQ(shown.Text, "\"" + kept +
+                              "\" already exists. To replace it, choose that name in the file "
+                              "picker.");
 }
 
 TEST_F(TileSheetCommandsTest, ImportIsOneStepThatUndoAndRedoShowAsTheImportShowedIt) {

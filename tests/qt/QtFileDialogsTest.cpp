@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -17,9 +19,18 @@ namespace {
 using Picker = std::function<std::string(QtDialogs&, const std::string& Start)>;
 
 // Answers the file dialog while it is up: types Name into it and accepts, or cancels for "".
+// A question the dialog asks then (whether to replace a file) is answered yes and noted; it
+// has a timer of its own, as a timer does not fire again while its own handler waits.
 class DialogAnswer {
   public:
     explicit DialogAnswer(QString Name) {
+        QObject::connect(&QuestionTimer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                Asked_ = true;
+                box->button(QMessageBox::Yes)->click();
+            }
+        });
+        QuestionTimer_.start(10);
         QObject::connect(&Timer_, &QTimer::timeout, [Name] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr) {
@@ -35,8 +46,12 @@ class DialogAnswer {
         Timer_.start(10);
     }
 
+    bool Asked() const { return Asked_; }
+
   private:
     QTimer Timer_;
+    QTimer QuestionTimer_;
+    bool Asked_ = false;
 };
 
 TEST(QtFileDialogsTest, ThePickersGiveTheChosenFileOrNothing) {
@@ -44,29 +59,34 @@ TEST(QtFileDialogsTest, ThePickersGiveTheChosenFileOrNothing) {
     const std::string existing = folder.filePath("sheet.png").toStdString();
     FileService::WriteBinaryFile(existing, "x");
     const std::string fresh = folder.filePath("new.png").toStdString();
+    const Picker save = [](QtDialogs& d, const std::string& s) {
+        return d.ChooseFileToSave("Export", s, "", "png");
+    };
     struct Case {
         const char* name;
         Picker pick;
         std::string chosen;
+        std::string typed = chosen;
+        bool asked = false;  // whether replacing a file was asked first
     };
     const Case cases[] = {
         {"open, chosen",
          [](QtDialogs& d, const std::string& s) { return d.ChooseFileToOpen("Import", s, ""); },
          existing},
-        {"save, chosen",
-         [](QtDialogs& d, const std::string& s) { return d.ChooseFileToSave("Export", s, ""); },
-         fresh},
+        {"save, chosen", save, fresh},
         {"open, cancelled",
          [](QtDialogs& d, const std::string& s) { return d.ChooseFileToOpen("Import", s, ""); },
          ""},
-        {"save, cancelled",
-         [](QtDialogs& d, const std::string& s) { return d.ChooseFileToSave("Export", s, ""); },
-         ""},
+        {"save, cancelled", save, ""},
+        {"save, the ending added", save, fresh, folder.filePath("new").toStdString()},
+        {"save, replacing with the ending added is asked", save, existing,
+         folder.filePath("sheet").toStdString(), true},
     };
     for (const Case& c : cases) {
         QtDialogs dialogs;
-        const DialogAnswer answer(QString::fromStdString(c.chosen));
+        const DialogAnswer answer(QString::fromStdString(c.typed));
         EXPECT_EQ(c.pick(dialogs, folder.path().toStdString()), c.chosen) << c.name;
+        EXPECT_EQ(answer.Asked(), c.asked) << c.name;
     }
 }
 

@@ -101,11 +101,12 @@ TEST_F(TileSheetTest, ExportThenImportGivesTheSameTileFileByteForByte) {
         const TilesClass original = TilesWith(set);
         const PixelImage sheet = TileSheet::Export(original, palette);
         TilesClass imported = TilesWith({SolidTile(3), SolidTile(4)});
-        TileSheet::Replace(imported, TileSheet::Import(sheet, palette));
+        TileSheet::Replace(imported, TileSheet::Import(sheet, palette, imported));
         EXPECT_EQ(imported.Compress(), original.Compress()) << set.size() << " tiles";
         // The same through the palette's colours, as an editor that drops the indices saves it.
         TilesClass fromColours;
-        TileSheet::Replace(fromColours, TileSheet::Import(AsColours(sheet, palette), palette));
+        TileSheet::Replace(fromColours,
+                           TileSheet::Import(AsColours(sheet, palette), palette, fromColours));
         EXPECT_EQ(fromColours.Compress(), original.Compress()) << set.size() << " tiles, RGB";
     }
 }
@@ -114,10 +115,10 @@ TEST_F(TileSheetTest, MapsIndexForIndexOnlyWhereTheTableIsThePalette) {
     palette.R(12, palette.R(0));  // entry 12 has the colour of entry 0
     palette.G(12, palette.G(0));
     PixelImage sheet = TileSheet::Export(TilesWith({SolidTile(12)}), palette);
-    EXPECT_EQ(TileSheet::Import(sheet, palette)[0], SolidTile(12));
+    EXPECT_EQ(TileSheet::Import(sheet, palette, {})[0], SolidTile(12));
 
     sheet.ColorTable.resize(13);  // an editor that writes only the entries in use
-    EXPECT_EQ(TileSheet::Import(sheet, palette)[0], SolidTile(12));
+    EXPECT_EQ(TileSheet::Import(sheet, palette, {})[0], SolidTile(12));
 
     // A table of its own: each pixel by its colour, a colour held twice to the lower index.
     sheet.ColorTable = {palette.GetRGB(5), palette.GetRGB(12)};
@@ -125,7 +126,37 @@ TEST_F(TileSheetTest, MapsIndexForIndexOnlyWhereTheTableIsThePalette) {
     sheet.Indices[1] = 0;
     std::string expected = SolidTile(0);
     expected[1] = 5;
-    EXPECT_EQ(TileSheet::Import(sheet, palette)[0], expected);
+    EXPECT_EQ(TileSheet::Import(sheet, palette, {})[0], expected);
+}
+
+TEST_F(TileSheetTest, AColourHeldTwiceKeepsTheIndexTheCurrentTileHasThere) {
+    palette.R(12, palette.R(0));  // entry 12 has the colour of entry 0
+    palette.G(12, palette.G(0));
+    struct Case {
+        const char* name;
+        int current;  // the current tile's colour; -1: no such tile
+        int expected;
+    };
+    const Case cases[] = {
+        {"the higher index kept", 12, 12},
+        {"the lower index kept", 0, 0},
+        {"neither index there: the lowest", 5, 0},
+        {"a tile the set does not have: the lowest", -1, 0},
+    };
+    std::vector<std::string> current;
+    for (const Case& c : cases) {
+        if (c.current >= 0) {
+            current.push_back(SolidTile(c.current));
+        }
+    }
+    const TilesClass currentTiles = TilesWith(current);
+    const PixelImage sheet = AsColours(
+        TileSheet::Export(TilesWith(std::vector<std::string>(4, SolidTile(12))), palette), palette);
+    const std::vector<std::string> imported = TileSheet::Import(sheet, palette, currentTiles);
+    ASSERT_EQ(imported.size(), std::size(cases));
+    for (std::size_t t = 0; t < imported.size(); ++t) {
+        EXPECT_EQ(imported[t], SolidTile(cases[t].expected)) << cases[t].name;
+    }
 }
 
 TEST_F(TileSheetTest, CountsTilesByTheLastRowAndTheNote) {
@@ -150,7 +181,8 @@ TEST_F(TileSheetTest, CountsTilesByTheLastRowAndTheNote) {
         if (c.note != nullptr) {
             sheet.Texts[TileSheet::kTileCountNote] = c.note;
         }
-        EXPECT_EQ(TileSheet::Import(sheet, palette).size(), static_cast<std::size_t>(c.expected))
+        EXPECT_EQ(TileSheet::Import(sheet, palette, {}).size(),
+                  static_cast<std::size_t>(c.expected))
             << c.name;
     }
     // A blank row in the middle holds tiles.
@@ -160,7 +192,7 @@ TEST_F(TileSheetTest, CountsTilesByTheLastRowAndTheNote) {
     }
     PixelImage sheet = TileSheet::Export(TilesWith(gap), palette);
     sheet.Texts.clear();
-    EXPECT_EQ(TileSheet::Import(sheet, palette), gap);
+    EXPECT_EQ(TileSheet::Import(sheet, palette, {}), gap);
 }
 
 TEST_F(TileSheetTest, RefusesASheetItCannotTakeNamingTheFaultAndWhere) {
@@ -197,6 +229,14 @@ TEST_F(TileSheetTest, RefusesASheetItCannotTakeNamingTheFaultAndWhere) {
          },
          "Pixel x 40, y 20 (tile 19) uses colour-table entry 2, which the image's colour table "
          "does not have."},
+        {"an entry beyond a table that is the palette's beginning",
+         [](PixelImage& s) {
+             s.ColorTable.resize(13);
+             s.Indices.assign(s.Indices.size(), 0);
+             s.Indices[20 * 256 + 40] = 13;
+         },
+         "Pixel x 40, y 20 (tile 19) uses colour-table entry 13, which the image's colour table "
+         "does not have."},
         {"more tiles than the set holds",
          [this](PixelImage& s) { s = TileSheet::Export(TilesWith(PatternTiles(520)), palette); },
          "The sheet holds 520 tiles, more than the 511 a tile set can hold: tile 512 is the "
@@ -206,7 +246,7 @@ TEST_F(TileSheetTest, RefusesASheetItCannotTakeNamingTheFaultAndWhere) {
         PixelImage sheet = good;
         c.spoil(sheet);
         try {
-            TileSheet::Import(sheet, palette);
+            TileSheet::Import(sheet, palette, {});
             ADD_FAILURE() << c.name << ": taken";
         } catch (const TileSheetError& error) {
             EXPECT_THAT(error.what(), HasSubstr(c.message)) << c.name;

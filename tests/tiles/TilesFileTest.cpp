@@ -82,6 +82,8 @@ TEST(TilesFileTest, TilesWithTheSameColoursShareOneRemapPalette) {
     EXPECT_EQ(chunks.at("RPAL"),
               "\x03\x05\x09"s + std::string(13, '\0') + "\x03\x05"s + std::string(14, '\0'));
     EXPECT_EQ(chunks.at("RTBL"), "\x00\x01\x00\x01"s);
+    EXPECT_EQ(tiles.RemapPalettesNeeded(), 2);  // what saving checks before writing
+    EXPECT_EQ(TilesClass().RemapPalettesNeeded(), 0);
     // Colours 3, 5, 9 are the 4-bit values 0, 1, 2: the first tile's row starts 9, 3.
     EXPECT_EQ(chunks.at("SSET")[8], '\x20');
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tiles/TilesClass.h"
+
 namespace tessarine {
 
 // One member of an archive to write: its name and bytes.
@@ -22,7 +24,7 @@ struct DemoMember {
 class DemoGameFolder {
   public:
     static constexpr int kDefaultTileCount = 400;
-    static constexpr int kMostTiles = 511;  // what one tile file can hold
+    static constexpr int kMostTiles = TilesClass::kMaxTiles;
 
     // Throws std::invalid_argument for a tile count outside 1 to 511.
     explicit DemoGameFolder(int TileCount = kDefaultTileCount);

@@ -38,9 +38,19 @@ std::string QtDialogs::ChooseFolder(const std::string& Title) {
 }
 
 std::string QtDialogs::ChooseFileToSave(const std::string& Title, const std::string& Start,
-                                        const std::string& Filter) {
-    return LocalPath(QFileDialog::getSaveFileName(
-        Owner_, QString::fromStdString(Title), FromLocal(Start), QString::fromStdString(Filter)));
+                                        const std::string& Filter,
+                                        const std::string& DefaultSuffix) {
+    // The dialog object rather than getSaveFileName: only it takes a default suffix, which
+    // it adds before asking whether to replace an existing file.
+    QFileDialog dialog(Owner_, QString::fromStdString(Title), FromLocal(Start),
+                       QString::fromStdString(Filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QString::fromStdString(DefaultSuffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return "";
+    }
+    return LocalPath(dialog.selectedFiles().constFirst());
 }
 
 std::string QtDialogs::ChooseFileToOpen(const std::string& Title, const std::string& Start,

@@ -15,7 +15,8 @@ class QtDialogs : public Dialogs {
     void ShowMessage(MessageIcon Icon, const std::string& Title, const std::string& Text) override;
     std::string ChooseFolder(const std::string& Title) override;
     std::string ChooseFileToSave(const std::string& Title, const std::string& Start,
-                                 const std::string& Filter) override;
+                                 const std::string& Filter,
+                                 const std::string& DefaultSuffix) override;
     std::string ChooseFileToOpen(const std::string& Title, const std::string& Start,
                                  const std::string& Filter) override;
 
