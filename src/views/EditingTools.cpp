@@ -39,8 +39,14 @@ void EditingTools::MouseMove(std::int16_t Button, float X, float Y) {
     StrokeY_ = y;
 }
 
+// A release away from the last move finishes the line up to it before painting there.
 void EditingTools::MouseUp(std::int16_t Button, float X, float Y) {
-    ApplyTool(Button, Rounded(X, "mouse x"), Rounded(Y, "mouse y"), true);
+    const std::int16_t x = Rounded(X, "mouse x");
+    const std::int16_t y = Rounded(Y, "mouse y");
+    if (Button == StrokeButton_) {
+        FillStroke(Button, x, y);
+    }
+    ApplyTool(Button, x, y, true);
     EndStroke();
 }
 
