@@ -4,7 +4,6 @@
 #include "app/VariableModule.h"
 #include "platform/Platform.h"
 #include "platform/ScrollBar.h"
-#include "platform/ScrollGuard.h"
 #include "platform/Surface.h"
 #include "platform/SystemColors.h"
 #include "views/Centring.h"
@@ -100,9 +99,6 @@ void FrameView::PrintTitle(Surface& View, const std::string& Text) {
 }
 
 void FrameView::FrameViewScroll_Change() {
-    if (ScrollGuard::Set(Form_.FrameViewScroll())) {
-        return;
-    }
     Form_.DrawFrameView(Form_.SelectedTileMap, false);
 }
 

@@ -8,7 +8,6 @@
 #include "platform/MenuItem.h"
 #include "platform/Platform.h"
 #include "platform/ScrollBar.h"
-#include "platform/ScrollGuard.h"
 #include "platform/Surface.h"
 #include "platform/SystemColors.h"
 #include "views/Centring.h"
@@ -151,11 +150,8 @@ void TileMapView::TileMapViewer_MouseUp(std::int16_t Button, std::int16_t, float
 }
 
 void TileMapView::TileMapViewScroll_Change() {
-    ScrollBar& bar = Form_.TileMapViewScroll();
-    if (ScrollGuard::Set(bar)) {
-        return;
-    }
-    Form_.TileMapViewer().Top(ToInt16(-kRowHeight * bar.Value(), "tile map list position"));
+    Form_.TileMapViewer().Top(
+        ToInt16(-kRowHeight * Form_.TileMapViewScroll().Value(), "tile map list position"));
 }
 
 }  // namespace tessarine

@@ -9,7 +9,6 @@
 #include "platform/MenuItem.h"
 #include "platform/Platform.h"
 #include "platform/ScrollBar.h"
-#include "platform/ScrollGuard.h"
 #include "platform/Surface.h"
 #include "platform/SystemColors.h"
 #include "platform/Timer.h"
@@ -191,11 +190,7 @@ void TileView::TileViewer_MouseUp(std::int16_t Button, std::int16_t, float X, fl
 }
 
 void TileView::TileViewScroll_Change() {
-    ScrollBar& bar = Form_.TileViewScroll();
-    if (ScrollGuard::Set(bar)) {
-        return;
-    }
-    Form_.TileViewer().Top(ToInt16(-kPitch * bar.Value(), "tile view position"));
+    Form_.TileViewer().Top(ToInt16(-kPitch * Form_.TileViewScroll().Value(), "tile view position"));
 }
 
 void TileView::HighlightTimer_Timer() {
