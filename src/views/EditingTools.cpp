@@ -178,6 +178,9 @@ bool EditingTools::UseTool(std::int16_t Button, const EditPixel& Pixel,
 // A frame may show the same tile in several cells; each gets the new pixel, one square each.
 bool EditingTools::ChangePixel(std::int16_t Tile, std::int16_t X, std::int16_t Y,
                                std::int16_t Color, std::int16_t PreviewedCell) {
+    if (Tile == 0) {
+        return false;  // a cell that shows no tile stays colour 0; the pick still reads it
+    }
     TilesClass& tiles = *VariableModule::Tiles;
     const std::int16_t before = tiles.ColorCount(Tile);
     tiles.SetPixel(Tile, X, Y, Color);
