@@ -172,19 +172,24 @@ void TileView::TileViewer_MouseUp(std::int16_t Button, std::int16_t, float X, fl
         return;
     }
     const std::int16_t t = TileAt(X, Y);
-    if (t == 0) {
-        return;
+    if (t != 0) {
+        SelectTile(t, true);
     }
-    const std::int16_t map = Form_.SelectedTileMap;
-    Form_.SelectedTile = t;
-    if (map != 0) {
+}
+
+void TileView::SelectTile(std::int16_t TileIndex, bool OutlineAndMenu) {
+    Form_.SelectedTile = TileIndex;
+    if (Form_.SelectedTileMap != 0) {
         Form_.SelectedTileMap = 0;
         ClearHighlight();
         Form_.DrawFrameView(0, false);
     }
     Form_.DrawEditView(false);
+    if (!OutlineAndMenu) {
+        return;
+    }
     ClearHighlight();
-    AddHighlight(Form_.SelectedTile);
+    AddHighlight(TileIndex);
     StartHighlight();
     Form_.TileMapMenu().Enabled(false);
 }

@@ -40,6 +40,10 @@ class TileView {
     // counts as column 8; a point on a gap line belongs to the cell right of it or below it.
     std::int16_t TileAt(float X, float Y) const;
 
+    // Leaves tile-map mode if it is on and shows TileIndex in the edit view. A click also
+    // outlines the tile and disables the tile map menu (OutlineAndMenu); a drop does neither.
+    void SelectTile(std::int16_t TileIndex, bool OutlineAndMenu);
+
     void TileViewer_MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void TileViewScroll_Change();
     void HighlightTimer_Timer();
