@@ -54,7 +54,7 @@ void TileView::RefreshTileView() {
     viewer.Clear();
     viewer.Width(kViewerWidth);
     viewer.Height(height);
-    const TilePainter painter(*VariableModule::Palette, face);
+    const TilePainter& painter = Painter();
     for (std::int16_t t = 1; t <= tiles.Count(); ++t) {
         DrawTile(painter, t);
     }
@@ -71,9 +71,18 @@ void TileView::RefreshTileView() {
 }
 
 void TileView::DrawViewerTile(std::int16_t TileIndex) {
-    const TilePainter painter(*VariableModule::Palette,
-                              Form_.Services().TheSystemColors().ButtonFace());
-    DrawTile(painter, TileIndex);
+    DrawTile(Painter(), TileIndex);
+}
+
+const TilePainter& TileView::Painter() {
+    const PaletteClass& palette = *VariableModule::Palette;
+    const std::int32_t face = Form_.Services().TheSystemColors().ButtonFace();
+    if (!Painter_ || PainterRevision_ != palette.Revision() || PainterFace_ != face) {
+        Painter_.emplace(palette, face);
+        PainterRevision_ = palette.Revision();
+        PainterFace_ = face;
+    }
+    return *Painter_;
 }
 
 void TileView::DrawTile(const TilePainter& Painter, std::int16_t TileIndex) {
