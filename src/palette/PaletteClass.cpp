@@ -1,6 +1,7 @@
 #include "palette/PaletteClass.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "palette/DefaultPalette.h"
 
@@ -36,9 +37,15 @@ void AppendTextComponent(std::string& Out, std::size_t Index, const char* Name,
     Out.push_back(static_cast<char>(Value / 4));
 }
 
+// Stamps come from one counter, so no two tables, nor two states of one, share a stamp.
+std::uint64_t NextRevision() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 }  // namespace
 
-PaletteClass::PaletteClass() : Entries_(DefaultEntries()) {}
+PaletteClass::PaletteClass() : Entries_(DefaultEntries()), Revision_(NextRevision()) {}
 
 std::int16_t PaletteClass::Component(std::int16_t Index, ComponentField Field) const {
     return IsEntry(Index) ? Entries_[Index].*Field : std::int16_t{0};
@@ -47,6 +54,7 @@ std::int16_t PaletteClass::Component(std::int16_t Index, ComponentField Field) c
 void PaletteClass::Component(std::int16_t Index, ComponentField Field, std::int16_t vData) {
     if (IsEntry(Index)) {
         Entries_[Index].*Field = vData;
+        Revision_ = NextRevision();
     }
 }
 
@@ -69,6 +77,7 @@ void PaletteClass::Decompress(const std::string& Data) {
     for (std::size_t i = 0; i < Entries_.size(); ++i) {
         Entries_[i] = PaletteEntry{component(3 * i), component(3 * i + 1), component(3 * i + 2)};
     }
+    Revision_ = NextRevision();
 }
 
 std::string PaletteClass::Compress() const {

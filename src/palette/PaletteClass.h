@@ -48,6 +48,9 @@ class PaletteClass {
     void Decompress(const std::string& Data);
     // The 768-byte text form; throws PaletteError when a component lies outside 0..1023.
     std::string Compress() const;
+    // A stamp that changes with every store into the table and differs between palettes, so a
+    // drawing can keep colours taken from the table until it changes.
+    std::uint64_t Revision() const { return Revision_; }
 
     // Panel half: set up by the main window at start-up, drawn on its surface; each member
     // forwards to the panel (see PalettePanel).
@@ -92,6 +95,7 @@ class PaletteClass {
 
     // First member, so the table is filled before the panel state.
     std::array<PaletteEntry, kEntryCount> Entries_;
+    std::uint64_t Revision_;
     PalettePanel Panel_{*this};
 };
 

@@ -63,18 +63,11 @@ void DragDrop::Form_DragDrop(float X, float Y) {
 
 // Unlike a click, the drop outlines no tile and leaves the tile map menu as it is.
 void DragDrop::TileViewer_DragDrop(float X, float Y) {
-    const std::int16_t tile = Form_.TheTileView().TileAt(X, Y);
-    if (tile == 0) {
-        return;
+    TileView& view = Form_.TheTileView();
+    const std::int16_t tile = view.TileAt(X, Y);
+    if (tile != 0) {
+        view.SelectTile(tile, false);
     }
-    const std::int16_t map = Form_.SelectedTileMap;
-    Form_.SelectedTile = tile;
-    if (map != 0) {
-        Form_.SelectedTileMap = 0;
-        Form_.ClearHighlight();
-        Form_.DrawFrameView(0, false);
-    }
-    Form_.DrawEditView(false);
 }
 
 DragDrop::DropPoint DragDrop::FindDropCell(float X, float Y) const {

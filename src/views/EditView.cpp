@@ -12,6 +12,7 @@
 #include "platform/Surface.h"
 #include "platform/SystemColors.h"
 #include "views/Centring.h"
+#include "views/MapCell.h"
 
 namespace tessarine {
 namespace {
@@ -34,13 +35,6 @@ int FloorDiv(int A, int B) {
 // Side of a picture of Cells tiles in a row at Zoom: the tiles and a one-pixel gap between them.
 int PictureSide(int Cells, int Zoom) {
     return kTileSide * Zoom * Cells + (Cells - 1);
-}
-
-// The tile a map cell shows. A cell entry e shows tile e + 1; an entry beyond the last possible
-// tile number shows no tile (0), which reads as colour 0 and takes no paint, like any tile
-// number that the set does not hold.
-std::int16_t TileOfMapEntry(std::int16_t Entry) {
-    return Entry < 0 || Entry >= 32767 ? std::int16_t{0} : static_cast<std::int16_t>(Entry + 1);
 }
 
 }  // namespace
@@ -153,12 +147,12 @@ void EditView::Record(const Picture& New) {
     const int step = kTileSide * New.Zoom + 1;
     for (int ty = 0; ty < New.Down; ++ty) {
         for (int tx = 0; tx < New.Across; ++tx) {
-            const std::int16_t tile =
-                Form_.SelectedTile >= 1
-                    ? Form_.SelectedTile
-                    : TileOfMapEntry(TileMaps->Tile(
-                          Form_.SelectedTileMap, Form_.FrameViewScroll().Value(),
-                          static_cast<std::int16_t>(tx + 1), static_cast<std::int16_t>(ty + 1)));
+            const std::int16_t tile = Form_.SelectedTile >= 1
+                                          ? Form_.SelectedTile
+                                          : MapCellTile(*TileMaps, *Tiles, Form_.SelectedTileMap,
+                                                        Form_.FrameViewScroll().Value(),
+                                                        static_cast<std::int16_t>(tx + 1),
+                                                        static_cast<std::int16_t>(ty + 1));
             Form_.EditCells.push_back({tile, ToInt16(New.Left + step * tx, "edit cell left edge"),
                                        ToInt16(New.Top + step * ty, "edit cell top edge")});
         }

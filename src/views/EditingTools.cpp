@@ -39,8 +39,14 @@ void EditingTools::MouseMove(std::int16_t Button, float X, float Y) {
     StrokeY_ = y;
 }
 
+// A release away from the last move finishes the line up to it before painting there.
 void EditingTools::MouseUp(std::int16_t Button, float X, float Y) {
-    ApplyTool(Button, Rounded(X, "mouse x"), Rounded(Y, "mouse y"), true);
+    const std::int16_t x = Rounded(X, "mouse x");
+    const std::int16_t y = Rounded(Y, "mouse y");
+    if (Button == StrokeButton_) {
+        FillStroke(Button, x, y);
+    }
+    ApplyTool(Button, x, y, true);
     EndStroke();
 }
 
@@ -172,6 +178,9 @@ bool EditingTools::UseTool(std::int16_t Button, const EditPixel& Pixel,
 // A frame may show the same tile in several cells; each gets the new pixel, one square each.
 bool EditingTools::ChangePixel(std::int16_t Tile, std::int16_t X, std::int16_t Y,
                                std::int16_t Color, std::int16_t PreviewedCell) {
+    if (Tile == 0) {
+        return false;  // a cell that shows no tile stays colour 0; the pick still reads it
+    }
     TilesClass& tiles = *VariableModule::Tiles;
     const std::int16_t before = tiles.ColorCount(Tile);
     tiles.SetPixel(Tile, X, Y, Color);

@@ -53,8 +53,8 @@ class EditingTools {
     void DrawPreview();
     const EditCell* CellAt(std::int16_t Index) const;
 
-    // Applies the tool at the pixels on the line between the previous move and this one,
-    // without either end, when both moves hold the same single button.
+    // Applies the tool at the pixels on the line between the previous move and this move or
+    // release, without either end, when both hold the same single button.
     void FillStroke(std::int16_t Button, std::int16_t X, std::int16_t Y);
     // A release ends the stroke: the next move starts a new line.
     void EndStroke();

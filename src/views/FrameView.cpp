@@ -4,10 +4,10 @@
 #include "app/VariableModule.h"
 #include "platform/Platform.h"
 #include "platform/ScrollBar.h"
-#include "platform/ScrollGuard.h"
 #include "platform/Surface.h"
 #include "platform/SystemColors.h"
 #include "views/Centring.h"
+#include "views/MapCell.h"
 #include "views/ScrollSettings.h"
 #include "views/TilePainter.h"
 
@@ -71,14 +71,14 @@ void FrameView::DrawFrame(std::int16_t MapIndex) {
     const int top = kImageTop + CentredStart(kImageHeight, kTileSide * height);
     for (std::int16_t ty = 1; ty <= height; ++ty) {
         for (std::int16_t tx = 1; tx <= width; ++tx) {
-            const std::int16_t frame = Form_.FrameViewScroll().Value();
-            const bool held = frame >= 1 && frame <= maps.Frames(MapIndex);
-            const std::int16_t cell = held ? maps.Tile(MapIndex, frame, tx, ty) : -1;
-            if (cell >= 0 && cell < tiles.Count()) {
-                Form_.AddHighlight(static_cast<std::int16_t>(cell + 1));
+            const std::int16_t tile =
+                MapCellTile(maps, tiles, MapIndex, Form_.FrameViewScroll().Value(), tx, ty);
+            if (tile != 0) {
+                Form_.AddHighlight(tile);
             }
+            // Tile 0 reads as colour 0.
             painter.Draw(view, left + kTileSide * (tx - 1), top + kTileSide * (ty - 1),
-                         TilePainter::CellTile(tiles, cell));
+                         tiles.Tile(tile));
         }
     }
 }
@@ -100,9 +100,6 @@ void FrameView::PrintTitle(Surface& View, const std::string& Text) {
 }
 
 void FrameView::FrameViewScroll_Change() {
-    if (ScrollGuard::Set(Form_.FrameViewScroll())) {
-        return;
-    }
     Form_.DrawFrameView(Form_.SelectedTileMap, false);
 }
 

@@ -8,10 +8,10 @@
 #include "platform/MenuItem.h"
 #include "platform/Platform.h"
 #include "platform/ScrollBar.h"
-#include "platform/ScrollGuard.h"
 #include "platform/Surface.h"
 #include "platform/SystemColors.h"
 #include "views/Centring.h"
+#include "views/MapCell.h"
 #include "views/ScrollSettings.h"
 #include "views/TilePainter.h"
 
@@ -65,35 +65,25 @@ PreviewRule RuleFor(std::int16_t MapIndex) {
     }
 }
 
-// The tile number of a cell, or -1 where the map has no such frame.
-std::int16_t CellOf(std::int16_t MapIndex, std::int16_t Frame, std::int16_t TileX,
-                    std::int16_t TileY) {
-    const TileMapClass& maps = *VariableModule::TileMaps;
-    if (Frame < 1 || Frame > maps.Frames(MapIndex)) {
-        return -1;
-    }
-    return maps.Tile(MapIndex, Frame, TileX, TileY);
-}
-
 }  // namespace
 
 TileMapView::Preview TileMapView::PreviewOf(std::int16_t MapIndex) {
+    const TileMapClass& maps = *VariableModule::TileMaps;
     const PreviewRule rule = RuleFor(MapIndex);
     Preview preview;
     if (rule.Across != kWholeFrame) {
         preview.Across = rule.Across;
         preview.Down = rule.Down;
         for (std::int16_t frame : rule.Frames) {
-            preview.Cells.push_back(CellOf(MapIndex, frame, 1, 1));
+            preview.Cells.push_back(MapCellEntry(maps, MapIndex, frame, 1, 1));
         }
         return preview;
     }
-    const TileMapClass& maps = *VariableModule::TileMaps;
     preview.Across = maps.Width(MapIndex);
     preview.Down = maps.Height(MapIndex);
     for (std::int16_t ty = 1; ty <= preview.Down; ++ty) {
         for (std::int16_t tx = 1; tx <= preview.Across; ++tx) {
-            preview.Cells.push_back(CellOf(MapIndex, rule.Frames.front(), tx, ty));
+            preview.Cells.push_back(MapCellEntry(maps, MapIndex, rule.Frames.front(), tx, ty));
         }
     }
     return preview;
@@ -121,6 +111,7 @@ void TileMapView::DrawRow(std::int16_t MapIndex, int RowTop) {
     Surface& viewer = Form_.TileMapViewer();
     const SystemColors& colors = Form_.Services().TheSystemColors();
     const TilePainter painter(*VariableModule::Palette, colors.ButtonFace());
+    const TilesClass& tiles = *VariableModule::Tiles;
     const Preview preview = PreviewOf(MapIndex);
     const int left = CentredStart(kPreviewWidth, kTileSide * preview.Across);
     const int top = RowTop + CentredStart(kPreviewHeight, kTileSide * preview.Down);
@@ -128,7 +119,7 @@ void TileMapView::DrawRow(std::int16_t MapIndex, int RowTop) {
         const int cx = static_cast<int>(i) % preview.Across;
         const int cy = static_cast<int>(i) / preview.Across;
         painter.Draw(viewer, left + kTileSide * cx, top + kTileSide * cy,
-                     TilePainter::CellTile(*VariableModule::Tiles, preview.Cells[i]));
+                     tiles.Tile(TileOfEntry(tiles, preview.Cells[i])));
     }
     const std::string title = VariableModule::TileMaps->Title(MapIndex);
     viewer.ForeColor(colors.ButtonText());
@@ -151,11 +142,8 @@ void TileMapView::TileMapViewer_MouseUp(std::int16_t Button, std::int16_t, float
 }
 
 void TileMapView::TileMapViewScroll_Change() {
-    ScrollBar& bar = Form_.TileMapViewScroll();
-    if (ScrollGuard::Set(bar)) {
-        return;
-    }
-    Form_.TileMapViewer().Top(ToInt16(-kRowHeight * bar.Value(), "tile map list position"));
+    Form_.TileMapViewer().Top(
+        ToInt16(-kRowHeight * Form_.TileMapViewScroll().Value(), "tile map list position"));
 }
 
 }  // namespace tessarine

@@ -6,7 +6,6 @@
 #include "palette/PaletteClass.h"
 #include "platform/ScreenColor.h"
 #include "platform/Surface.h"
-#include "tiles/TilesClass.h"
 
 namespace tessarine {
 
@@ -37,18 +36,6 @@ void TilePainter::Draw(Surface& Target, int Left, int Top, const std::string& Ti
         const int y = static_cast<int>(i / kTileSide);
         Target.SetPixel(Left + x, Top + y, colors[static_cast<unsigned char>(Tile[i])]);
     }
-}
-
-std::string TilePainter::CellTile(const TilesClass& Tiles, std::int16_t Cell) {
-    if (Cell < 0 || Cell >= Tiles.Count()) {
-        return NeutralTile();
-    }
-    return Tiles.Tile(static_cast<std::int16_t>(Cell + 1));
-}
-
-const std::string& TilePainter::NeutralTile() {
-    static const std::string tile(kTilePixels, '\0');
-    return tile;
 }
 
 }  // namespace tessarine

@@ -8,7 +8,6 @@ namespace tessarine {
 
 class PaletteClass;
 class Surface;
-class TilesClass;
 
 // Paints tiles at natural size, one screen pixel per tile pixel, as the tile view, the tile map
 // list and the frame view show them: palette index 0 always in the button face.
@@ -21,12 +20,6 @@ class TilePainter {
     // colours: dark colours bright red, light colours dark red.
     void Draw(Surface& Target, int Left, int Top, const std::string& Tile,
               bool RedShades = false) const;
-
-    // The tile that a map cell names (cells hold 0-based tile numbers); a tile of colour 0 when
-    // the cell names no tile of the set.
-    static std::string CellTile(const TilesClass& Tiles, std::int16_t Cell);
-    // A tile of colour 0, for places that name no tile at all.
-    static const std::string& NeutralTile();
 
   private:
     std::array<std::int32_t, 256> Colors_{};

@@ -9,7 +9,6 @@
 #include "platform/MenuItem.h"
 #include "platform/Platform.h"
 #include "platform/ScrollBar.h"
-#include "platform/ScrollGuard.h"
 #include "platform/Surface.h"
 #include "platform/SystemColors.h"
 #include "platform/Timer.h"
@@ -55,7 +54,7 @@ void TileView::RefreshTileView() {
     viewer.Clear();
     viewer.Width(kViewerWidth);
     viewer.Height(height);
-    const TilePainter painter(*VariableModule::Palette, face);
+    const TilePainter& painter = Painter();
     for (std::int16_t t = 1; t <= tiles.Count(); ++t) {
         DrawTile(painter, t);
     }
@@ -72,9 +71,18 @@ void TileView::RefreshTileView() {
 }
 
 void TileView::DrawViewerTile(std::int16_t TileIndex) {
-    const TilePainter painter(*VariableModule::Palette,
-                              Form_.Services().TheSystemColors().ButtonFace());
-    DrawTile(painter, TileIndex);
+    DrawTile(Painter(), TileIndex);
+}
+
+const TilePainter& TileView::Painter() {
+    const PaletteClass& palette = *VariableModule::Palette;
+    const std::int32_t face = Form_.Services().TheSystemColors().ButtonFace();
+    if (!Painter_ || PainterRevision_ != palette.Revision() || PainterFace_ != face) {
+        Painter_.emplace(palette, face);
+        PainterRevision_ = palette.Revision();
+        PainterFace_ = face;
+    }
+    return *Painter_;
 }
 
 void TileView::DrawTile(const TilePainter& Painter, std::int16_t TileIndex) {
@@ -173,29 +181,30 @@ void TileView::TileViewer_MouseUp(std::int16_t Button, std::int16_t, float X, fl
         return;
     }
     const std::int16_t t = TileAt(X, Y);
-    if (t == 0) {
-        return;
+    if (t != 0) {
+        SelectTile(t, true);
     }
-    const std::int16_t map = Form_.SelectedTileMap;
-    Form_.SelectedTile = t;
-    if (map != 0) {
+}
+
+void TileView::SelectTile(std::int16_t TileIndex, bool OutlineAndMenu) {
+    Form_.SelectedTile = TileIndex;
+    if (Form_.SelectedTileMap != 0) {
         Form_.SelectedTileMap = 0;
         ClearHighlight();
         Form_.DrawFrameView(0, false);
     }
     Form_.DrawEditView(false);
+    if (!OutlineAndMenu) {
+        return;
+    }
     ClearHighlight();
-    AddHighlight(Form_.SelectedTile);
+    AddHighlight(TileIndex);
     StartHighlight();
     Form_.TileMapMenu().Enabled(false);
 }
 
 void TileView::TileViewScroll_Change() {
-    ScrollBar& bar = Form_.TileViewScroll();
-    if (ScrollGuard::Set(bar)) {
-        return;
-    }
-    Form_.TileViewer().Top(ToInt16(-kPitch * bar.Value(), "tile view position"));
+    Form_.TileViewer().Top(ToInt16(-kPitch * Form_.TileViewScroll().Value(), "tile view position"));
 }
 
 void TileView::HighlightTimer_Timer() {

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "views/TilePainter.h"
 
 namespace tessarine {
 
 class MainForm;
 class Surface;
-class TilePainter;
 
 // Every tile of the set at natural size in TileViewer, eight to a row on a 17-pixel pitch; the
 // selection of a tile by a click; and the highlight, a moving outline in six greys around every
@@ -40,15 +42,25 @@ class TileView {
     // counts as column 8; a point on a gap line belongs to the cell right of it or below it.
     std::int16_t TileAt(float X, float Y) const;
 
+    // Leaves tile-map mode if it is on and shows TileIndex in the edit view. A click also
+    // outlines the tile and disables the tile map menu (OutlineAndMenu); a drop does neither.
+    void SelectTile(std::int16_t TileIndex, bool OutlineAndMenu);
+
     void TileViewer_MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void TileViewScroll_Change();
     void HighlightTimer_Timer();
 
   private:
+    // The colour tables, built again only when the palette or the button face has changed:
+    // a pen stroke redraws a tile at every step.
+    const TilePainter& Painter();
     void DrawTile(const TilePainter& Painter, std::int16_t TileIndex);
     void SetOutlinePixel(Surface& Viewer, int X, int Y);
 
     MainForm& Form_;
+    std::optional<TilePainter> Painter_;
+    std::uint64_t PainterRevision_ = 0;
+    std::int32_t PainterFace_ = 0;
 };
 
 }  // namespace tessarine

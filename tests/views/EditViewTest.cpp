@@ -239,6 +239,42 @@ TEST(EditViewTest, DrawsNothingAndRecordsNoCellBeforeAnythingIsSelected) {
     }
 }
 
+TEST(EditViewTest, ACellThatShowsNoTileIsDrawnInColourZeroAndTakesNoPaint) {
+    struct Case {
+        const char* name;
+        std::vector<int> cells;  // map 12, 2 x 2
+        std::int16_t frame;
+    };
+    const Case cases[] = {
+        {"a map without frames", {}, 1},
+        {"a frame beyond the map's last", {0, 1, 2, 3}, 2},
+        {"entries naming no tile of the set of nine", {9, 500, 32767, 10}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditViewFixture f(400, 300);
+        UseNineTilesAndMaps();
+        std::vector<std::vector<int>> cells(26);
+        cells[11] = c.cells;
+        TileMaps->Decompress(MapFile(cells));
+        f.SelectFrame(12, c.frame);
+        f.View().DrawEditView(false);
+        ASSERT_EQ(f.form.EditCellCount, 4);
+        for (const EditCell& cell : f.form.EditCells) {
+            EXPECT_EQ(cell.Tile, 0);
+            EXPECT_EQ(f.Image().Pixel(cell.X + 1, cell.Y + 1), kShadow);  // colour 0's frame
+        }
+        f.form.ActiveTool = 1;
+        Palette->MouseColor1(5);
+        const EditCell first = f.form.EditCells[0];
+        f.form.ApplyTool(1, first.X, first.Y, true);
+        for (std::int16_t t = 1; t <= 9; ++t) {
+            EXPECT_TRUE(Tiles->Tile(t) == Plain(10 + t)) << "tile " << t;
+        }
+        EXPECT_TRUE(f.platform.Script().Messages().empty());
+    }
+}
+
 TEST(EditViewTest, EveryRebuildDropsTheHoverPreview) {
     EditViewFixture f(400, 300);
     UseNineTilesAndMaps();

@@ -141,19 +141,38 @@ TEST_F(EditingToolsTest, TheFilledLineRunsOnlyBetweenTwoMovesHoldingTheSameButto
         std::int16_t tool;
         std::int16_t firstButton;
         bool releaseBetween;
+        bool releaseOnly;      // the left button comes up at pixel 6 with no move there first
         std::vector<int> row;  // row 2 after moves at pixel 2 and pixel 6 of row 2
     };
     const int l = kLeft;
     const Case cases[] = {
-        {"pen drag", 1, 1, false, {0, l, l, l, l, l, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"a hover, then a drag", 1, 0, false, {0, 0, 0, 0, 0, l, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"pen drag", 1, 1, false, false, {0, l, l, l, l, l, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"a hover, then a drag",
+         1,
+         0,
+         false,
+         false,
+         {0, 0, 0, 0, 0, l, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"another button first",
          1,
          2,
          false,
+         false,
          {0, kRight, 0, 0, 0, l, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"a release between", 1, 1, true, {0, l, 0, 0, 0, l, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"colour pick drag", 3, 1, false, std::vector<int>(16, 0)},
+        {"a release between", 1, 1, true, false, {0, l, 0, 0, 0, l, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"colour pick drag", 3, 1, false, false, std::vector<int>(16, 0)},
+        {"a quick stroke released away from its last move",
+         1,
+         1,
+         false,
+         true,
+         {0, l, l, l, l, l, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"a release of another button",
+         1,
+         2,
+         false,
+         true,
+         {0, kRight, 0, 0, 0, l, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,7 +184,9 @@ TEST_F(EditingToolsTest, TheFilledLineRunsOnlyBetweenTwoMovesHoldingTheSameButto
         if (c.releaseBetween) {
             Release(c.firstButton, AtX(2), AtY(2));
         }
-        Move(1, AtX(6), AtY(2));
+        if (!c.releaseOnly) {
+            Move(1, AtX(6), AtY(2));
+        }
         Release(1, AtX(6), AtY(2));
         EXPECT_EQ(Row(3, 2), c.row);
     }

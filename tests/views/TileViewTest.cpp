@@ -119,6 +119,16 @@ TEST_F(TileViewTest, ShowsATileOfSeventeenColoursInRedShadesUntilItIsBackAtSixte
     EXPECT_EQ(image.Pixel(1, 1), kFace);
 }
 
+TEST_F(TileViewTest, ARedrawnTileTakesAPaletteChangeMadeAfterTheViewWasDrawn) {
+    SolidTiles(2);
+    form.RefreshTileView();
+    form.DrawViewerTile(2);  // colours taken from the table as it was
+    Palette->R(2, 7), Palette->G(2, 8), Palette->B(2, 9);
+    form.DrawViewerTile(2);
+    EXPECT_EQ(TileViewer().Image().Pixel(18, 1), ScreenColor(7, 8, 9));
+    EXPECT_EQ(TileViewer().Image().Pixel(1, 1), Shade(1));  // not redrawn
+}
+
 // Pixels of tile 10's outline (cell at (18, 18)) with their place in the drawing order.
 struct OutlinePixel {
     int x;
