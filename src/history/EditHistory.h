@@ -69,8 +69,9 @@ class EditHistory : private TilesObserver, private TileMapsObserver {
 
     // Moves the last step of From to the end of To, taking it back or making it again.
     const EditStep* Move(std::deque<EditStep>& From, std::deque<EditStep>& To, bool Undoing);
-    // The open step, about to take a change: a new edit drops the steps that were undone.
-    EditStep& Recording();
+    // Adds a change to the open step: a new edit drops the steps that were undone.
+    template <class Edit>
+    void Record(Edit Change);
     void DropRedo();
     void Trim();
     void Changed() const;

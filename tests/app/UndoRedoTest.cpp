@@ -178,6 +178,8 @@ TEST_F(UndoRedoTest, TheEditMenuFollowsOpeningAndTheHistory) {
     UseData(PatternTiles(10));
     EXPECT_TRUE(Memory(form.EditMenu()).Usable());
     ExpectMenus(false, false);
+    Window().MouseMove(1, 0, AtX(1), AtY(1));  // the first stroke, under way
+    ExpectMenus(true, false);
     Stroke(1, 3, 1);
     ExpectMenus(true, false);
     Click(form.EditUndo());  // the last step
