@@ -4,12 +4,22 @@
 #include "app/MainForm.h"
 #include "app/VariableModule.h"
 #include "platform/Dialogs.h"
+#include "platform/MenuItem.h"
 #include "platform/Platform.h"
+#include "views/TileView.h"
 
 namespace tessarine {
 
 // Works in tile mode and TileMap mode alike; the selection and the edit view stay as they are.
+// A tile past what the tile view shows could never be seen or selected: none is added then.
 void TileCommands::TileAddNew_Click() {
+    if (VariableModule::Tiles->Count() >= TileView::MaxTiles) {
+        Form_.Services().TheDialogs().ShowMessage(
+            MessageIcon::Information, "Unable to add a tile",
+            "The tile set already holds " + std::to_string(TileView::MaxTiles) +
+                " tiles, the most the editor shows.\n\nNo tile was added.");
+        return;
+    }
     BusyPointer busy(Form_.Services().TheScreen());
     VariableModule::Tiles->AddTile();
     Form_.RefreshTileView();
