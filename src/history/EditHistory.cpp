@@ -38,10 +38,11 @@ EditHistory::~EditHistory() {
     }
 }
 
-void EditHistory::CloseStep() {
+void EditHistory::CloseStep(EditAction What) {
     if (Open_.Empty()) {
         return;
     }
+    Open_.Action(What);
     Open_.Compact();
     Bytes_ += Open_.Bytes();
     Done_.push_back(std::exchange(Open_, EditStep{}));

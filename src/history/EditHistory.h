@@ -33,8 +33,10 @@ class EditHistory : private TilesObserver, private TileMapsObserver {
     EditHistory(const EditHistory&) = delete;
     EditHistory& operator=(const EditHistory&) = delete;
 
-    // Ends the step being recorded; a step that changed nothing is dropped.
-    void CloseStep();
+    // Ends the step being recorded, made by the action What; a step that changed nothing is
+    // dropped. Only a stroke leaves its step open from one event to the next, so that is what
+    // a step closed without a name (by an undo during a stroke) is.
+    void CloseStep(EditAction What = EditAction::Stroke);
 
     bool CanUndo() const { return !Done_.empty() || !Open_.Empty(); }
     bool CanRedo() const { return !Undone_.empty(); }

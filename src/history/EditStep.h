@@ -38,6 +38,9 @@ struct TileEdit {
     std::string New;  // Inserted, Replaced
 };
 
+// The user actions that make steps, each redrawn its own way when undone or redone.
+enum class EditAction : std::uint8_t { Stroke, Drop, AddTile, RemoveTile, Import };
+
 // One undoable user action: the changes it made to the tiles and tile maps, in the order they
 // were made. Changes of one kind in a row share one compact list, so a stroke costs six bytes
 // a pixel.
@@ -48,6 +51,9 @@ class EditStep {
     void Add(TileEdit Edit) { RunOf<TileEdit>().push_back(std::move(Edit)); }
 
     bool Empty() const { return Runs_.empty(); }
+
+    EditAction Action() const { return Action_; }
+    void Action(EditAction What) { Action_ = What; }
 
     // Puts the models back as they were before the step: the changes last to first.
     void Undo(TilesClass& Tiles, TileMapClass& TileMaps) const;
@@ -77,6 +83,7 @@ class EditStep {
     }
 
     std::vector<Run> Runs_;
+    EditAction Action_ = EditAction::Stroke;
 };
 
 }  // namespace tessarine
