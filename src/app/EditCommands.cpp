@@ -65,19 +65,9 @@ void EditCommands::ShowChangedCells() {
 // As "&Add new tile" and "&Remove tile" show theirs.
 void EditCommands::ShowAddedOrRemovedTile(const EditStep& Step) {
     Form_.RefreshTileView();
-    if (Step.TileEdits(TileEdit::Kind::Removed) == 1 ||
+    if (Step.Action() == EditAction::RemoveTile ||
         Form_.SelectedTile > VariableModule::Tiles->Count()) {
-        SelectFirstTile();
-    }
-}
-
-void EditCommands::SelectFirstTile() {
-    Form_.ClearHighlight();
-    const bool leavesMap = Form_.SelectedTileMap != 0;
-    Form_.TheTileCommands().SelectFirstTile();
-    if (leavesMap) {
-        Form_.DrawFrameView(0, false);
-        Form_.TileMapMenu().Enabled(false);
+        Form_.TheTileCommands().SelectFirstTile();
     }
 }
 

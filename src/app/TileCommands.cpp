@@ -41,15 +41,20 @@ void TileCommands::TileRemove_Click() {
     SelectFirstTile();
 }
 
-void TileCommands::SelectFirstTile() {
-    Form_.SelectedTile = 1;
+void TileCommands::SelectTile(std::int16_t Tile) {
+    Form_.ClearHighlight();
+    const bool leavesMap = Form_.SelectedTileMap != 0;
+    Form_.SelectedTile = Tile;
     Form_.SelectedTileMap = 0;
-    // An empty set has no tile 1 to outline.
-    if (VariableModule::Tiles->Count() >= 1) {
-        Form_.AddHighlight(1);
+    if (Tile <= VariableModule::Tiles->Count()) {
+        Form_.AddHighlight(Tile);
         Form_.StartHighlight();
     }
     Form_.DrawEditView(false);
+    if (leavesMap) {
+        Form_.DrawFrameView(0, false);
+        Form_.TileMapMenu().Enabled(false);
+    }
 }
 
 }  // namespace tessarine
