@@ -11,6 +11,7 @@
 #include "app/GameArchive.h"
 #include "app/MainForm.h"
 #include "app/StandardFormFunctionsModule.h"
+#include "app/Texts.h"
 #include "app/VariableModule.h"
 #include "archive/PAKClass.h"
 #include "platform/FileService.h"
@@ -27,10 +28,6 @@ constexpr std::int16_t kMostColorsPerTile = 16;
 
 const char* const kUnableToSave = "Unable to save !";
 const char* const kNothingSaved = "Nothing was saved";
-
-std::string Quoted(const std::string& Text) {
-    return "\"" + Text + "\"";
-}
 
 // Each distinct set of colours becomes one remap palette (its colours in ascending order), so
 // the palettes the writer needs are the distinct colour sets of the tiles.
