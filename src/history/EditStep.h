@@ -60,11 +60,8 @@ class EditStep {
     // Makes the step's changes again, first to last.
     void Redo(TilesClass& Tiles, TileMapClass& TileMaps) const;
 
-    // What the step touched, for redrawing: the tiles whose pixels changed (each once, in
-    // ascending order), whether any tile-map cell changed, and how many whole tiles of a kind.
+    // The tiles whose pixels the step changed, for redrawing: each once, in ascending order.
     std::vector<std::int16_t> PaintedTiles() const;
-    bool ChangesCells() const;
-    std::size_t TileEdits(TileEdit::Kind What) const;
 
     // Gives back the spare room of the lists once the step is complete.
     void Compact();
