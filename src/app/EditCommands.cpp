@@ -26,23 +26,22 @@ void EditCommands::UpdateMenu() {
     Form_.EditRedo().Enabled(Form_.History().CanRedo());
 }
 
-// A step is one user action, so its content tells which: a stroke changes pixels, a drop one
-// cell, the tile commands one whole tile, an import the tile set.
+// Each action's step is shown as the action itself showed what it changed.
 void EditCommands::ShowStep(const EditStep& Step) {
-    const std::size_t inserted = Step.TileEdits(TileEdit::Kind::Inserted);
-    const std::size_t removed = Step.TileEdits(TileEdit::Kind::Removed);
-    if (Step.TileEdits(TileEdit::Kind::Replaced) > 0 || inserted + removed > 1) {
-        Form_.TheTileSheetCommands().ShowNewTileSet();
-        return;
-    }
-    if (inserted + removed == 1) {
-        ShowAddedOrRemovedTile(Step);
-    }
-    if (!Step.PaintedTiles().empty()) {
-        ShowPaintedTiles(Step);
-    }
-    if (Step.ChangesCells()) {
-        ShowChangedCells();
+    switch (Step.Action()) {
+        case EditAction::Stroke:
+            ShowPaintedTiles(Step);
+            break;
+        case EditAction::Drop:
+            ShowChangedCells();
+            break;
+        case EditAction::AddTile:
+        case EditAction::RemoveTile:
+            ShowAddedOrRemovedTile(Step);
+            break;
+        case EditAction::Import:
+            Form_.TheTileSheetCommands().ShowNewTileSet();
+            break;
     }
 }
 
@@ -66,19 +65,9 @@ void EditCommands::ShowChangedCells() {
 // As "&Add new tile" and "&Remove tile" show theirs.
 void EditCommands::ShowAddedOrRemovedTile(const EditStep& Step) {
     Form_.RefreshTileView();
-    if (Step.TileEdits(TileEdit::Kind::Removed) == 1 ||
+    if (Step.Action() == EditAction::RemoveTile ||
         Form_.SelectedTile > VariableModule::Tiles->Count()) {
-        SelectFirstTile();
-    }
-}
-
-void EditCommands::SelectFirstTile() {
-    Form_.ClearHighlight();
-    const bool leavesMap = Form_.SelectedTileMap != 0;
-    Form_.TheTileCommands().SelectFirstTile();
-    if (leavesMap) {
-        Form_.DrawFrameView(0, false);
-        Form_.TileMapMenu().Enabled(false);
+        Form_.TheTileCommands().SelectFirstTile();
     }
 }
 

@@ -21,8 +21,6 @@ class EditCommands {
     void ShowPaintedTiles(const EditStep& Step);
     void ShowChangedCells();
     void ShowAddedOrRemovedTile(const EditStep& Step);
-    // Tile mode with tile 1 selected, as after removing a tile, also when a map was selected.
-    void SelectFirstTile();
 
     MainForm& Form_;
 };

@@ -144,7 +144,7 @@ void MainForm::ConnectEvents() {
     // A stroke runs from the press to the release of the button: what the release paints still
     // belongs to it, and the release ends its step.
     FormSurface().OnMouseUp([this](std::int16_t Button, std::int16_t Shift, float X, float Y) {
-        EndsStep([&] { Form_MouseUp(Button, Shift, X, Y); });
+        EndsStep(EditAction::Stroke, [&] { Form_MouseUp(Button, Shift, X, Y); });
     });
     PaletteHoverTimer_->OnTick([this] { PaletteHoverTimer_Timer(); });
 
@@ -156,8 +156,9 @@ void MainForm::ConnectEvents() {
     });
     TileViewer_->OnDragDrop([this](float X, float Y) { DragDrop_->TileViewer_DragDrop(X, Y); });
     FormSurface().OnDragOver([this](float X, float Y) { DragDrop_->Form_DragOver(X, Y); });
-    FormSurface().OnDragDrop(
-        [this](float X, float Y) { AsOneStep([&] { DragDrop_->Form_DragDrop(X, Y); }); });
+    FormSurface().OnDragDrop([this](float X, float Y) {
+        AsOneStep(EditAction::Drop, [&] { DragDrop_->Form_DragDrop(X, Y); });
+    });
     TileViewScroll_->OnChange([this] { TileView_->TileViewScroll_Change(); });
     TileViewScroll_->OnScroll([this] { TileView_->TileViewScroll_Change(); });
     HighlightTimer_->OnTick([this] { TileView_->HighlightTimer_Timer(); });
@@ -174,35 +175,40 @@ void MainForm::ConnectEvents() {
     FileSaveTo_->OnClick([this] { SaveCommand_->FileSaveTo_Click(); });
     FileQuit_->OnClick([this] { FileQuit_Click(); });
     FileExportTiles_->OnClick([this] { TileSheetCommands_->FileExportTiles_Click(); });
-    FileImportTiles_->OnClick(
-        [this] { AsOneStep([this] { TileSheetCommands_->FileImportTiles_Click(); }); });
+    FileImportTiles_->OnClick([this] {
+        AsOneStep(EditAction::Import, [this] { TileSheetCommands_->FileImportTiles_Click(); });
+    });
     EditUndo_->OnClick([this] { EditCommands_->EditUndo_Click(); });
     EditRedo_->OnClick([this] { EditCommands_->EditRedo_Click(); });
-    TileAddNew_->OnClick([this] { AsOneStep([this] { TileCommands_->TileAddNew_Click(); }); });
-    TileRemove_->OnClick([this] { AsOneStep([this] { TileCommands_->TileRemove_Click(); }); });
+    TileAddNew_->OnClick(
+        [this] { AsOneStep(EditAction::AddTile, [this] { TileCommands_->TileAddNew_Click(); }); });
+    TileRemove_->OnClick([this] {
+        AsOneStep(EditAction::RemoveTile, [this] { TileCommands_->TileRemove_Click(); });
+    });
     TileMapAddNewFrame_->OnClick([this] { TileMapAddNewFrame_Click(); });
     TileMapRemoveFrame_->OnClick([this] { TileMapRemoveFrame_Click(); });
     TileMapProperties_->OnClick([this] { TileMapProperties_Click(); });
 }
 
-void MainForm::AsOneStep(const std::function<void()>& Action) {
+void MainForm::AsOneStep(EditAction What, const std::function<void()>& Action) {
     if (History_) {
         History_->CloseStep();
     }
-    EndsStep(Action);
+    EndsStep(What, Action);
 }
 
-void MainForm::EndsStep(const std::function<void()>& Action) {
+void MainForm::EndsStep(EditAction What, const std::function<void()>& Action) {
     // Closing also when the action throws: what it changed up to there is its step.
     struct StepEnd {
         EditHistory* History;
+        EditAction What;
         ~StepEnd() {
             if (History != nullptr) {
-                History->CloseStep();
+                History->CloseStep(What);
             }
         }
     };
-    const StepEnd end{History_.get()};
+    const StepEnd end{History_.get(), What};
     Action();
 }
 

@@ -14,6 +14,7 @@ namespace tessarine {
 class DragDrop;
 class EditCommands;
 class EditHistory;
+enum class EditAction : std::uint8_t;
 class EditView;
 class EditingTools;
 class FrameView;
@@ -164,9 +165,10 @@ class MainForm {
     void CreateMenus();
     void ConnectEvents();
     // Runs a user action as one step of the history: what it changes, and nothing before it.
-    void AsOneStep(const std::function<void()>& Action);
+    // What names the action, for redrawing the step when it is undone or redone.
+    void AsOneStep(EditAction What, const std::function<void()>& Action);
     // Runs the action that ends the step being recorded (a button release ends its stroke).
-    void EndsStep(const std::function<void()>& Action);
+    void EndsStep(EditAction What, const std::function<void()>& Action);
 
     void Form_Load();
     void Form_Resize();

@@ -10,6 +10,7 @@
 #include "app/GameArchive.h"
 #include "app/MainForm.h"
 #include "app/StandardFormFunctionsModule.h"
+#include "app/Texts.h"
 #include "app/VariableModule.h"
 #include "archive/PAKClass.h"
 #include "history/EditHistory.h"
@@ -22,10 +23,6 @@
 
 namespace tessarine {
 namespace {
-
-std::string Quoted(const std::string& Text) {
-    return "\"" + Text + "\"";
-}
 
 // Decodes one member into Model, a copy of what the model held, so that data the decoder
 // passes over (not a file of its kind) keeps the earlier contents as a decode in place would.

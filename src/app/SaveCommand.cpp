@@ -9,6 +9,7 @@
 #include "app/GameArchive.h"
 #include "app/MainForm.h"
 #include "app/StandardFormFunctionsModule.h"
+#include "app/Texts.h"
 #include "app/VariableModule.h"
 #include "archive/PAKClass.h"
 #include "platform/FileService.h"
@@ -22,10 +23,6 @@ constexpr std::int16_t kMostColorsPerTile = 16;
 
 const char* const kUnableToSave = "Unable to save !";
 const char* const kNothingSaved = "Nothing was saved";
-
-std::string Quoted(const std::string& Text) {
-    return "\"" + Text + "\"";
-}
 
 std::string CountOf(std::size_t Count, const std::string& Noun) {
     return std::to_string(Count) + " " + Noun + (Count == 1 ? "" : "s");

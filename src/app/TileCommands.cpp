@@ -4,12 +4,22 @@
 #include "app/MainForm.h"
 #include "app/VariableModule.h"
 #include "platform/Dialogs.h"
+#include "platform/MenuItem.h"
 #include "platform/Platform.h"
+#include "views/TileView.h"
 
 namespace tessarine {
 
 // Works in tile mode and TileMap mode alike; the selection and the edit view stay as they are.
+// A tile past what the tile view shows could never be seen or selected: none is added then.
 void TileCommands::TileAddNew_Click() {
+    if (VariableModule::Tiles->Count() >= TileView::MaxTiles) {
+        Form_.Services().TheDialogs().ShowMessage(
+            MessageIcon::Information, "Unable to add a tile",
+            "The tile set already holds " + std::to_string(TileView::MaxTiles) +
+                " tiles, the most the editor shows.\n\nNo tile was added.");
+        return;
+    }
     BusyPointer busy(Form_.Services().TheScreen());
     VariableModule::Tiles->AddTile();
     Form_.RefreshTileView();
@@ -31,15 +41,20 @@ void TileCommands::TileRemove_Click() {
     SelectFirstTile();
 }
 
-void TileCommands::SelectFirstTile() {
-    Form_.SelectedTile = 1;
+void TileCommands::SelectTile(std::int16_t Tile) {
+    Form_.ClearHighlight();
+    const bool leavesMap = Form_.SelectedTileMap != 0;
+    Form_.SelectedTile = Tile;
     Form_.SelectedTileMap = 0;
-    // An empty set has no tile 1 to outline.
-    if (VariableModule::Tiles->Count() >= 1) {
-        Form_.AddHighlight(1);
+    if (Tile <= VariableModule::Tiles->Count()) {
+        Form_.AddHighlight(Tile);
         Form_.StartHighlight();
     }
     Form_.DrawEditView(false);
+    if (leavesMap) {
+        Form_.DrawFrameView(0, false);
+        Form_.TileMapMenu().Enabled(false);
+    }
 }
 
 }  // namespace tessarine

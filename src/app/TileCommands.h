@@ -14,9 +14,11 @@ class TileCommands {
 
     void TileAddNew_Click();
     void TileRemove_Click();
-    // Tile mode with tile 1 selected and outlined (nothing outlined in an empty set) and shown
-    // in the edit view: how the window stands after a tile is removed.
-    void SelectFirstTile();
+    // Tile mode with Tile selected and outlined (nothing outlined when the set has no such tile)
+    // and shown in the edit view; a selected tile map is let go, as a click on a tile does.
+    void SelectTile(std::int16_t Tile);
+    // How the window stands after a tile is removed.
+    void SelectFirstTile() { SelectTile(1); }
 
   private:
     MainForm& Form_;

@@ -7,6 +7,7 @@
 
 #include "app/BusyPointer.h"
 #include "app/MainForm.h"
+#include "app/TileCommands.h"
 #include "app/VariableModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileService.h"
@@ -88,13 +89,8 @@ void TileSheetCommands::ShowNewTileSet() {
         Form_.DrawFrameView(Form_.SelectedTileMap, false);  // also the edit view and highlight
         return;
     }
-    if (Form_.SelectedTile > VariableModule::Tiles->Count()) {
-        Form_.SelectedTile = 1;
-    }
-    Form_.ClearHighlight();
-    Form_.AddHighlight(Form_.SelectedTile);
-    Form_.StartHighlight();
-    Form_.DrawEditView(false);
+    Form_.TheTileCommands().SelectTile(
+        Form_.SelectedTile > VariableModule::Tiles->Count() ? std::int16_t{1} : Form_.SelectedTile);
 }
 
 std::string TileSheetCommands::WithPngEnding(const std::string& Path) {

@@ -38,10 +38,11 @@ EditHistory::~EditHistory() {
     }
 }
 
-void EditHistory::CloseStep() {
+void EditHistory::CloseStep(EditAction What) {
     if (Open_.Empty()) {
         return;
     }
+    Open_.Action(What);
     Open_.Compact();
     Bytes_ += Open_.Bytes();
     Done_.push_back(std::exchange(Open_, EditStep{}));
@@ -88,42 +89,46 @@ void EditHistory::Clear() {
 void EditHistory::PixelChanged(std::int16_t Index, std::int16_t X, std::int16_t Y, std::int16_t Old,
                                std::int16_t New) {
     if (!Applying_) {
-        Recording().Add(PixelEdit{Index, static_cast<std::uint8_t>(16 * (Y - 1) + (X - 1)),
-                                  static_cast<std::uint8_t>(Old), static_cast<std::uint8_t>(New)});
+        Record(PixelEdit{Index, static_cast<std::uint8_t>(16 * (Y - 1) + (X - 1)),
+                         static_cast<std::uint8_t>(Old), static_cast<std::uint8_t>(New)});
     }
 }
 
 void EditHistory::TileReplaced(std::int16_t Index, const std::string& Old, const std::string& New) {
     if (!Applying_) {
-        Recording().Add(TileEdit{TileEdit::Kind::Replaced, Index, Old, New});
+        Record(TileEdit{TileEdit::Kind::Replaced, Index, Old, New});
     }
 }
 
 void EditHistory::TileInserted(std::int16_t Index, const std::string& Pixels) {
     if (!Applying_) {
-        Recording().Add(TileEdit{TileEdit::Kind::Inserted, Index, "", Pixels});
+        Record(TileEdit{TileEdit::Kind::Inserted, Index, "", Pixels});
     }
 }
 
 void EditHistory::TileRemoved(std::int16_t Index, const std::string& Pixels) {
     if (!Applying_) {
-        Recording().Add(TileEdit{TileEdit::Kind::Removed, Index, Pixels, ""});
+        Record(TileEdit{TileEdit::Kind::Removed, Index, Pixels, ""});
     }
 }
 
 void EditHistory::CellChanged(std::int16_t Index, std::int16_t Frame, std::int16_t TileX,
                               std::int16_t TileY, std::int16_t Old, std::int16_t New) {
     if (!Applying_) {
-        Recording().Add(CellEdit{Index, Frame, TileX, TileY, Old, New});
+        Record(CellEdit{Index, Frame, TileX, TileY, Old, New});
     }
 }
 
-EditStep& EditHistory::Recording() {
-    if (Open_.Empty()) {
+template <class Edit>
+void EditHistory::Record(Edit Change) {
+    const bool opening = Open_.Empty();
+    if (opening) {
         DropRedo();
+    }
+    Open_.Add(std::move(Change));
+    if (opening) {
         Changed();  // the step being recorded can be undone already
     }
-    return Open_;
 }
 
 void EditHistory::DropRedo() {

@@ -33,8 +33,10 @@ class EditHistory : private TilesObserver, private TileMapsObserver {
     EditHistory(const EditHistory&) = delete;
     EditHistory& operator=(const EditHistory&) = delete;
 
-    // Ends the step being recorded; a step that changed nothing is dropped.
-    void CloseStep();
+    // Ends the step being recorded, made by the action What; a step that changed nothing is
+    // dropped. Only a stroke leaves its step open from one event to the next, so that is what
+    // a step closed without a name (by an undo during a stroke) is.
+    void CloseStep(EditAction What = EditAction::Stroke);
 
     bool CanUndo() const { return !Done_.empty() || !Open_.Empty(); }
     bool CanRedo() const { return !Undone_.empty(); }
@@ -69,8 +71,9 @@ class EditHistory : private TilesObserver, private TileMapsObserver {
 
     // Moves the last step of From to the end of To, taking it back or making it again.
     const EditStep* Move(std::deque<EditStep>& From, std::deque<EditStep>& To, bool Undoing);
-    // The open step, about to take a change: a new edit drops the steps that were undone.
-    EditStep& Recording();
+    // Adds a change to the open step: a new edit drops the steps that were undone.
+    template <class Edit>
+    void Record(Edit Change);
     void DropRedo();
     void Trim();
     void Changed() const;

@@ -80,24 +80,6 @@ std::vector<std::int16_t> EditStep::PaintedTiles() const {
     return tiles;
 }
 
-bool EditStep::ChangesCells() const {
-    return std::any_of(Runs_.begin(), Runs_.end(), [](const Run& run) {
-        return std::holds_alternative<std::vector<CellEdit>>(run);
-    });
-}
-
-std::size_t EditStep::TileEdits(TileEdit::Kind What) const {
-    std::size_t count = 0;
-    for (const Run& run : Runs_) {
-        if (const auto* tiles = std::get_if<std::vector<TileEdit>>(&run)) {
-            count += static_cast<std::size_t>(
-                std::count_if(tiles->begin(), tiles->end(),
-                              [What](const TileEdit& e) { return e.What == What; }));
-        }
-    }
-    return count;
-}
-
 void EditStep::Compact() {
     Runs_.shrink_to_fit();
     for (Run& run : Runs_) {

@@ -38,6 +38,9 @@ struct TileEdit {
     std::string New;  // Inserted, Replaced
 };
 
+// The user actions that make steps, each redrawn its own way when undone or redone.
+enum class EditAction : std::uint8_t { Stroke, Drop, AddTile, RemoveTile, Import };
+
 // One undoable user action: the changes it made to the tiles and tile maps, in the order they
 // were made. Changes of one kind in a row share one compact list, so a stroke costs six bytes
 // a pixel.
@@ -49,16 +52,16 @@ class EditStep {
 
     bool Empty() const { return Runs_.empty(); }
 
+    EditAction Action() const { return Action_; }
+    void Action(EditAction What) { Action_ = What; }
+
     // Puts the models back as they were before the step: the changes last to first.
     void Undo(TilesClass& Tiles, TileMapClass& TileMaps) const;
     // Makes the step's changes again, first to last.
     void Redo(TilesClass& Tiles, TileMapClass& TileMaps) const;
 
-    // What the step touched, for redrawing: the tiles whose pixels changed (each once, in
-    // ascending order), whether any tile-map cell changed, and how many whole tiles of a kind.
+    // The tiles whose pixels the step changed, for redrawing: each once, in ascending order.
     std::vector<std::int16_t> PaintedTiles() const;
-    bool ChangesCells() const;
-    std::size_t TileEdits(TileEdit::Kind What) const;
 
     // Gives back the spare room of the lists once the step is complete.
     void Compact();
@@ -77,6 +80,7 @@ class EditStep {
     }
 
     std::vector<Run> Runs_;
+    EditAction Action_ = EditAction::Stroke;
 };
 
 }  // namespace tessarine

@@ -93,13 +93,28 @@ TEST_F(TileCommandsTest, RemovingTheOnlyTileLeavesAnEmptySetWithNothingOutlined)
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(TileCommandsTest, TheBusyPointerIsRestoredWhenAddingFails) {
-    Tiles->Count(32767);
+TEST_F(TileCommandsTest, AddingIsRefusedOnceTheTileViewHoldsAllItShows) {
+    for (const std::int16_t count : {std::int16_t{15416}, std::int16_t{20000}}) {
+        SCOPED_TRACE(count);
+        Tiles->Count(count);
+        const std::size_t messages = Messages().size();
+        const std::string before = Snapshot();
+        const std::size_t pointers = Pointers().size();
+        AddTile();
+        EXPECT_EQ(Tiles->Count(), count);
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(Pointers().size(), pointers);
+        ASSERT_EQ(Messages().size(), messages + 1);
+        EXPECT_EQ(Messages().back().Icon, MessageIcon::Information);
+        EXPECT_EQ(Messages().back().Title, "Unable to add a tile");
+        EXPECT_EQ(Messages().back().Text,
+                  "The tile set already holds 15416 tiles, the most the editor shows.\n\n"
+                  "No tile was added.");
+    }
+    Tiles->Count(15415);
     AddTile();
-    EXPECT_EQ(Tiles->Count(), 32767);
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].Icon, MessageIcon::Stop);
-    EXPECT_EQ(Pointers().back(), PointerShape::Default);
+    EXPECT_EQ(Tiles->Count(), 15416);  // the last tile the view shows
+    EXPECT_EQ(Messages().size(), 2u);
 }
 
 }  // namespace

@@ -171,6 +171,49 @@ TEST_F(UndoRedoTest, UndoingAnAddedTileThatIsSelectedSelectsTileOne) {
     EXPECT_EQ(form.EditCells.at(0).Tile, 1);
 }
 
+// An import that happens to add or remove a single tile is still an import, not a tile command:
+// undoing it keeps the mode and the selection.
+TEST_F(UndoRedoTest, AnImportOfOneTileMoreOrFewerUndoesAsAnImport) {
+    struct Case {
+        const char* name;
+        int map;   // the tile map selected before the import, or 0
+        int tile;  // else the tile selected
+        int tilesInSheet;
+    };
+    const Case cases[] = {
+        {"one tile more, a map selected", 12, 0, 11},
+        {"one tile fewer, a map selected", 12, 0, 9},
+        {"one tile fewer, tile 5 selected", 0, 5, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseData(PatternTiles(10));
+        if (c.map != 0) {
+            SelectMap(c.map);
+        } else {
+            ClickTile(c.tile);
+        }
+        const Views before = ViewsNow();
+        PutSheet("/sheets/tiles.png", PatternTiles(c.tilesInSheet));
+        platform.Script().AnswerFile("/sheets/tiles.png");
+        Click(form.FileImportTiles());
+        ASSERT_EQ(Tiles->Count(), c.tilesInSheet);
+        const Views after = ViewsNow();
+
+        Click(form.EditUndo());
+        EXPECT_EQ(Tiles->Count(), 10);
+        EXPECT_EQ(form.SelectedTileMap, c.map);
+        EXPECT_EQ(form.SelectedTile, c.tile);
+        EXPECT_EQ(Memory(form.TileMapMenu()).Usable(), c.map != 0);
+        EXPECT_TRUE(ViewsNow() == before);
+        Click(form.EditRedo());
+        EXPECT_EQ(form.SelectedTileMap, c.map);
+        EXPECT_EQ(form.SelectedTile, c.tile);
+        EXPECT_TRUE(ViewsNow() == after);
+    }
+    ExpectNoMessages();
+}
+
 TEST_F(UndoRedoTest, TheEditMenuFollowsOpeningAndTheHistory) {
     EXPECT_FALSE(Memory(form.EditMenu()).Usable());
     ExpectMenus(false, false);
@@ -178,6 +221,8 @@ TEST_F(UndoRedoTest, TheEditMenuFollowsOpeningAndTheHistory) {
     UseData(PatternTiles(10));
     EXPECT_TRUE(Memory(form.EditMenu()).Usable());
     ExpectMenus(false, false);
+    Window().MouseMove(1, 0, AtX(1), AtY(1));  // the first stroke, under way
+    ExpectMenus(true, false);
     Stroke(1, 3, 1);
     ExpectMenus(true, false);
     Click(form.EditUndo());  // the last step

@@ -161,6 +161,26 @@ TEST_F(EditHistoryTest, AnEditAfterUndoDropsTheRedoSteps) {
     EXPECT_EQ(history.UndoCount(), 1u);
 }
 
+// The window enables its commands from these notices, so each must see the history as it is.
+TEST_F(EditHistoryTest, ChangeNoticesSeeWhatCanBeUndoneAndRedoneByThen) {
+    EditHistory history(tiles, maps);
+    struct Seen {
+        bool undo;
+        bool redo;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    history.OnChange([&] { seen.push_back({history.CanUndo(), history.CanRedo()}); });
+
+    tiles->SetPixel(1, 1, 1, 9);  // the first change of the first step
+    tiles->SetPixel(1, 2, 1, 9);
+    history.CloseStep();
+    history.Undo();
+    tiles->SetPixel(1, 3, 1, 9);  // a new step drops the redo step
+    EXPECT_EQ(seen,
+              (std::vector<Seen>{{true, false}, {true, false}, {false, true}, {true, false}}));
+}
+
 TEST_F(EditHistoryTest, UndoEndsTheOpenStepAndTakesItBack) {
     EditHistory history(tiles, maps);
     const std::string start = Now();
