@@ -162,8 +162,9 @@ void TileView::AnimateHighlight() {
 
 std::int16_t TileView::TileAt(float X, float Y) const {
     // Left of the view there is no cell (the row arithmetic alone would give the row's last tile
-    // of the row above); NaN fails the test too.
-    if (!(X >= 0) || !(Y >= 0)) {
+    // of the row above); NaN fails the test too. A button pressed on the view and released far
+    // right of it still reports to the view, but the pointer is over no tile then.
+    if (!(X >= 0) || !(Y >= 0) || X >= Form_.TileViewer().Width()) {
         return 0;
     }
     const double column =

@@ -117,7 +117,8 @@ TEST_F(DragDropTest, ADragStartsOnlyWithTheLeftButtonOnATileInTileMapMode) {
     };
     const Case cases[] = {
         {"tile 10 (column 2, row 2)", kTwoByTwoMap, 1, 22, 22, 10},
-        {"right of the last column: tile 8", kTwoByTwoMap, 1, 140, 5, 8},
+        {"on the last gap column: tile 8", kTwoByTwoMap, 1, 136, 5, 8},
+        {"right of the view: no tile", kTwoByTwoMap, 1, 140, 5, 0},
         {"tile 40, the last", kTwoByTwoMap, 1, 136, 84, 40},
         {"below the last tile", kTwoByTwoMap, 1, 5, 90, 0},
         {"the right button", kTwoByTwoMap, 2, 22, 22, 0},

@@ -85,9 +85,10 @@ TEST_F(TileViewTest, FindsTheTileUnderAPoint) {
         float y;
         int tile;
     };
-    for (const Case c : {Case{136, 5, 8}, Case{17, 17, 10}, Case{0, 0, 1}, Case{16.9f, 16.9f, 1},
-                         Case{400, 0, 8}, Case{50, 34, 19}, Case{67, 34, 20}, Case{68, 34, 0},
-                         Case{5, 51, 0}, Case{-1, 20, 0}, Case{5, -1, 0}}) {
+    for (const Case c :
+         {Case{136, 5, 8}, Case{17, 17, 10}, Case{0, 0, 1}, Case{16.9f, 16.9f, 1},
+          Case{136.9f, 0, 8}, Case{137, 0, 0}, Case{400, 0, 0}, Case{50, 34, 19}, Case{67, 34, 20},
+          Case{68, 34, 0}, Case{5, 51, 0}, Case{-1, 20, 0}, Case{5, -1, 0}}) {
         EXPECT_EQ(View().TileAt(c.x, c.y), c.tile) << c.x << ',' << c.y;
     }
 }
