@@ -79,26 +79,32 @@ std::optional<SaveCommand::Message> SaveCommand::CheckColors() {
 std::optional<SaveCommand::Message> SaveCommand::CheckTileFileLimits() {
     const TilesClass& tiles = *VariableModule::Tiles;
     const std::int16_t count = tiles.Count();
+    const std::int32_t palettes = tiles.RemapPalettesNeeded();
+    const bool tooManyTiles = count > TilesClass::kMaxTiles;
+    const bool tooManyPalettes = palettes > TilesClass::kMaxRemapPalettes;
+    if (!tooManyTiles && !tooManyPalettes) {
+        return std::nullopt;
+    }
     std::string problems;
-    if (count > TilesClass::kMaxTiles) {
+    if (tooManyTiles) {
         problems += "The tile set holds " + CountOf(static_cast<std::size_t>(count), "tile") +
                     ", " + std::to_string(count - TilesClass::kMaxTiles) + " more than the " +
                     std::to_string(TilesClass::kMaxTiles) + " a tile file can hold.\n";
     }
-    const std::int32_t palettes = tiles.RemapPalettesNeeded();
-    if (palettes > TilesClass::kMaxRemapPalettes) {
+    if (tooManyPalettes) {
         problems += "The tiles use " + std::to_string(palettes) + " different sets of colors, " +
                     std::to_string(palettes - TilesClass::kMaxRemapPalettes) + " more than the " +
                     std::to_string(TilesClass::kMaxRemapPalettes) +
                     " remap palettes a tile file can hold.\n";
     }
-    if (problems.empty()) {
-        return std::nullopt;
-    }
+    // Only removing tiles helps against the first limit; sharing colour sets also helps against
+    // the second.
+    const std::string remedy = !tooManyPalettes ? "remove tiles"
+                               : !tooManyTiles  ? "give more tiles the same set of colors"
+                                                : "remove tiles, or give more tiles the same set "
+                                                  "of colors,";
     return Message{MessageIcon::Stop, kUnableToSave,
-                   problems +
-                       "\nPlease remove tiles, or give more tiles the same set of colors, before "
-                       "saving again. Nothing was written."};
+                   problems + "\nPlease " + remedy + " before saving again. Nothing was written."};
 }
 
 std::optional<SaveCommand::Message> SaveCommand::WriteArchive(const std::string& Folder) {

@@ -25,6 +25,11 @@ constexpr const char* kImportTitle = "Import tiles";
 }  // namespace
 
 void TileSheetCommands::FileExportTiles_Click() {
+    // Said before the file picker asks for a name that would not be written.
+    if (VariableModule::Tiles->Count() < 1) {
+        Refuse("Unable to export !", "There are no tiles to export.");
+        return;
+    }
     const std::string chosen = Form_.Services().TheDialogs().ChooseFileToSave(
         kExportTitle, Form_.GameFolder + "tiles.png", "PNG images (*.png)", "png");
     if (chosen.empty()) {

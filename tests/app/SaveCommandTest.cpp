@@ -178,6 +178,7 @@ TEST_F(SaveCommandTest, ATileSetBeyondTheTileFileIsRefusedSayingByHowMuch) {
         const char* name;
         std::vector<std::string> tiles;
         const char* limit;
+        const char* remedy;
     };
     std::vector<std::string> manySets;
     for (int color = 0; color < 256; ++color) {
@@ -186,10 +187,13 @@ TEST_F(SaveCommandTest, ATileSetBeyondTheTileFileIsRefusedSayingByHowMuch) {
     manySets.push_back(TileOfColors(2));
     const std::vector<Row> rows = {
         {"tiles", std::vector<std::string>(512, SolidTile(1)),
-         "The tile set holds 512 tiles, 1 more than the 511 a tile file can hold."},
+         "The tile set holds 512 tiles, 1 more than the 511 a tile file can hold.",
+         "\n\nPlease remove tiles before saving again. Nothing was written."},
         {"palettes", manySets,
          "The tiles use 257 different sets of colors, 1 more than the 256 remap palettes a tile "
-         "file can hold."},
+         "file can hold.",
+         "\n\nPlease give more tiles the same set of colors before saving again. Nothing was "
+         "written."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -204,7 +208,7 @@ TEST_F(SaveCommandTest, ATileSetBeyondTheTileFileIsRefusedSayingByHowMuch) {
         ASSERT_FALSE(Messages().empty());
         EXPECT_EQ(Messages().back().Icon, MessageIcon::Stop);
         EXPECT_EQ(Messages().back().Title, "Unable to save !");
-        EXPECT_EQ(Messages().back().Text.rfind(row.limit, 0), 0u) << Messages().back().Text;
+        EXPECT_EQ(Messages().back().Text, std::string(row.limit) + row.remedy);
     }
 }
 

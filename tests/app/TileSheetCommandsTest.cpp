@@ -62,6 +62,16 @@ TEST_F(TileSheetCommandsTest, ExportDoesNotReplaceAFileByAddingThePngEndingUnask
                               "picker.");
 }
 
+TEST_F(TileSheetCommandsTest, ExportOfAnEmptySetSaysSoBeforeAskingForAFile) {
+    VariableModule::Tiles->Count(0);
+    Click(form.FileExportTiles());
+    EXPECT_TRUE(platform.Script().FileQuestions().empty());
+    EXPECT_TRUE(platform.Images().Files().empty());
+    ASSERT_EQ(platform.Script().Messages().size(), 1u);
+    EXPECT_EQ(platform.Script().Messages().back().Title, "Unable to export !");
+    EXPECT_EQ(platform.Script().Messages().back().Text, "There are no tiles to export.");
+}
+
 TEST_F(TileSheetCommandsTest, ImportIsOneStepThatUndoAndRedoShowAsTheImportShowedIt) {
     const std::vector<std::string> before = TilesNow();
     const Views shownBefore = ViewsNow();
