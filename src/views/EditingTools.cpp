@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "app/MainForm.h"
 #include "app/VariableModule.h"
@@ -28,11 +29,7 @@ bool CrossesColorLimit(std::int16_t Before, std::int16_t After) {
 }  // namespace
 
 void EditingTools::MouseMove(std::int16_t Button, float X, float Y) {
-    const std::int16_t x = Rounded(X, "mouse x");
-    const std::int16_t y = Rounded(Y, "mouse y");
-    if (Button == StrokeButton_) {
-        FillStroke(Button, x, y);
-    }
+    const auto [x, y] = ContinueStroke(Button, X, Y);
     ApplyTool(Button, x, y, false);
     StrokeButton_ = Button;
     StrokeX_ = x;
@@ -41,13 +38,19 @@ void EditingTools::MouseMove(std::int16_t Button, float X, float Y) {
 
 // A release away from the last move finishes the line up to it before painting there.
 void EditingTools::MouseUp(std::int16_t Button, float X, float Y) {
+    const auto [x, y] = ContinueStroke(Button, X, Y);
+    ApplyTool(Button, x, y, true);
+    EndStroke();
+}
+
+std::pair<std::int16_t, std::int16_t> EditingTools::ContinueStroke(std::int16_t Button, float X,
+                                                                   float Y) {
     const std::int16_t x = Rounded(X, "mouse x");
     const std::int16_t y = Rounded(Y, "mouse y");
     if (Button == StrokeButton_) {
         FillStroke(Button, x, y);
     }
-    ApplyTool(Button, x, y, true);
-    EndStroke();
+    return {x, y};
 }
 
 void EditingTools::ApplyTool(std::int16_t Button, std::int16_t X, std::int16_t Y, bool Released) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 namespace tessarine {
 
@@ -56,6 +57,9 @@ class EditingTools {
     // Applies the tool at the pixels on the line between the previous move and this move or
     // release, without either end, when both hold the same single button.
     void FillStroke(std::int16_t Button, std::int16_t X, std::int16_t Y);
+    // The event's point rounded to window pixels, after the line up to it is filled when the
+    // event holds the stroke's button.
+    std::pair<std::int16_t, std::int16_t> ContinueStroke(std::int16_t Button, float X, float Y);
     // A release ends the stroke: the next move starts a new line.
     void EndStroke();
 

@@ -175,17 +175,28 @@ TEST(QtMainWindowTest, CancellingTheFolderDialogGivesNothing) {
     EXPECT_EQ(FolderModule::BrowseForFolder(platform.TheDialogs(), "Select the game folder"), "");
 }
 
+// A shown window that counts its unloads, for the tests of when a close request is taken.
+struct ClosableWindow {
+    ClosableWindow() {
+        window.OnUnload([this] { ++unloads; });
+        window.Show();
+        QApplication::processEvents();
+    }
+
+    QtPlatform platform;
+    Window& window = platform.MainWindow();
+    QWidget& widget = *platform.Form().Widget();
+    int unloads = 0;
+};
+
 // The close button's request reaches the program as a queued window-system event. Arriving
 // while a handler lets events through (the resize handler, the palette's redraw), it waits for
 // the handler to end: unloading releases the model objects the handler is still using.
 TEST(QtMainWindowTest, ACloseArrivingWhileAHandlerLetsEventsThroughWaitsForTheHandler) {
-    QtPlatform platform;
-    Window& window = platform.MainWindow();
-    int unloads = 0;
-    window.OnUnload([&] { ++unloads; });
-    window.Show();
-    QApplication::processEvents();
-    QWidget& widget = *platform.Form().Widget();
+    ClosableWindow shown;
+    Window& window = shown.window;
+    QWidget& widget = shown.widget;
+    const int& unloads = shown.unloads;
 
     QCoreApplication::postEvent(widget.windowHandle(), new QCloseEvent);
     window.ProcessPendingEvents();
@@ -208,13 +219,9 @@ void LetEventsRun(int Milliseconds) {
 // A drag runs its own event loop inside the handler that started it; a close arriving there
 // waits until the drag is over, since the drop still reaches the model objects.
 TEST(QtMainWindowTest, ACloseArrivingDuringADragWaitsForTheDragToEnd) {
-    QtPlatform platform;
-    Window& window = platform.MainWindow();
-    int unloads = 0;
-    window.OnUnload([&] { ++unloads; });
-    window.Show();
-    QApplication::processEvents();
-    QWidget& widget = *platform.Form().Widget();
+    ClosableWindow shown;
+    QWidget& widget = shown.widget;
+    const int& unloads = shown.unloads;
     {
         const QtSurface::RunningDrag drag;
         QCoreApplication::postEvent(widget.windowHandle(), new QCloseEvent);
