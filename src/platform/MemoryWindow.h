@@ -39,6 +39,8 @@ class MemoryWindow : public Window {
     void Show() override;
     void Unload() override;
     void ProcessPendingEvents() override { ++PendingEventPumps_; }
+    std::string StatusText() const override { return StatusText_; }
+    void StatusText(const std::string& vData) override { StatusText_ = vData; }
 
     bool Unloaded() const { return Unloaded_; }
     // How often the program let pending events through.
@@ -52,6 +54,7 @@ class MemoryWindow : public Window {
     const Screen& Screen_;
     MemorySurface Client_;
     std::string Caption_;
+    std::string StatusText_;
     FormState State_ = FormState::Normal;
     double NormalLeft_ = 0;
     double NormalTop_ = 0;

@@ -48,6 +48,11 @@ class Window {
     // handler has returned.
     virtual void ProcessPendingEvents() = 0;
 
+    // The status line below the inner area: one line of text telling what is under the pointer
+    // or what a command just did; empty shows nothing.
+    virtual std::string StatusText() const = 0;
+    virtual void StatusText(const std::string& vData) = 0;
+
     void OnResize(std::function<void()> Handler) { Resized_ = std::move(Handler); }
     void OnUnload(std::function<void()> Handler) { Unloaded_ = std::move(Handler); }
 

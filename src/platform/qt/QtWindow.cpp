@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMetaObject>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -22,6 +23,8 @@ QtWindow::QtWindow(const TextPainter& Text, EventGuard* Guard, std::int32_t Back
     Widget_ = new MainWindowWidget(*this);
     Client_ = std::make_unique<QtSurface>(nullptr, false, Text, Guard, BackColor);
     Widget_->setCentralWidget(Client_->FrameWidget());
+    StatusLabel_ = new QLabel(Widget_);
+    Widget_->statusBar()->addWidget(StatusLabel_, 1);
     Client_->OnInnerResize([this] {
         if (Widget_->isVisible()) {
             RaiseResize();
@@ -45,6 +48,13 @@ std::string QtWindow::Caption() const {
 }
 void QtWindow::Caption(const std::string& vData) {
     Widget_->setWindowTitle(QString::fromStdString(vData));
+}
+
+std::string QtWindow::StatusText() const {
+    return StatusLabel_->text().toStdString();
+}
+void QtWindow::StatusText(const std::string& vData) {
+    StatusLabel_->setText(QString::fromStdString(vData));
 }
 
 FormState QtWindow::WindowState() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QPointer>
 #include <QRect>
 #include <memory>
@@ -44,6 +45,8 @@ class QtWindow : public Window {
     void Show() override;
     void Unload() override;
     void ProcessPendingEvents() override;
+    std::string StatusText() const override;
+    void StatusText(const std::string& vData) override;
 
     MainWindowWidget* Widget() const { return Widget_; }
 
@@ -58,6 +61,7 @@ class QtWindow : public Window {
 
     QPointer<MainWindowWidget> Widget_;
     std::unique_ptr<QtSurface> Client_;
+    QPointer<QLabel> StatusLabel_;
     bool Unloaded_ = false;
     // How deep handlers are inside ProcessPendingEvents, and a close that arrived there.
     int Pumping_ = 0;
