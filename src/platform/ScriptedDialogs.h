@@ -30,6 +30,11 @@ class ScriptedDialogs : public Dialogs {
     void AnswerFolder(std::string Folder) { Answers_.push_back(std::move(Folder)); }
     // The next file question gets File; "" stands for the user cancelling.
     void AnswerFile(std::string File) { FileAnswers_.push_back(std::move(File)); }
+    // Drops the answers no question took, so they cannot answer a later one.
+    void ForgetAnswers() {
+        Answers_.clear();
+        FileAnswers_.clear();
+    }
 
     const std::vector<Message>& Messages() const { return Messages_; }
     const std::vector<std::string>& FolderTitles() const { return FolderTitles_; }
