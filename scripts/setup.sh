@@ -5,6 +5,9 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev googletest libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core)
+# The install and package tests: the desktop entry and metadata validators, the Debian package
+# tools (dpkg-shlibdeps finds the package's dependencies), and "file" to look at the icons.
+packages+=(desktop-file-utils appstream dpkg-dev file)
 if [[ "${1:-}" == "--with-fuzz" ]]; then
     packages+=(clang libclang-rt-14-dev)
 fi

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 
-#include "tilemaps/TileMapClass.h"
-#include "tiles/TilesClass.h"
+#include "app/GameDataReader.h"
 
 namespace tessarine {
 
@@ -32,16 +29,7 @@ class OpenCommand {
     bool OpenGameData(const std::string& Folder);
 
   private:
-    // What one archive decoded to; a model without its member in the archive stays empty.
-    struct Decoded {
-        bool ArchiveFound = false;
-        std::optional<TilesClass> Tiles;
-        std::optional<TileMapClass> TileMaps;
-    };
-
-    // Reads and decodes without touching the shared models; throws with a message for the user.
-    static Decoded ReadGameData(const std::string& ArchivePath);
-    void TakeDecodedData(Decoded& Data);
+    void TakeDecodedData(GameData& Data);
     void ShowOpenedData();
     void ReportMissingArchive(const std::string& Folder);
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 
-#include "platform/Dialogs.h"
+#include "app/UserMessage.h"
 
 namespace tessarine {
 
@@ -24,19 +22,7 @@ class SaveCommand {
     void SaveGameData(const std::string& Folder);
 
   private:
-    struct Message {
-        MessageIcon Icon;
-        std::string Title;
-        std::string Text;
-    };
-
-    // The refusal for tiles of more than 16 colours, or for a set the tile file cannot hold.
-    static std::optional<Message> CheckColors();
-    static std::optional<Message> CheckTileFileLimits();
-    // Reads the folder's archive, replaces the two members and writes it back; the message
-    // when it does not.
-    static std::optional<Message> WriteArchive(const std::string& Folder);
-    void Show(const Message& Shown);
+    void Show(const UserMessage& Shown);
 
     MainForm& Form_;
 };

@@ -1,5 +1,6 @@
 #include "tilemaps/TileMapClass.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -242,7 +243,8 @@ void TileMapClass::ReadCells(TileMapRecord& Map, std::int16_t Number, std::int64
 
 std::int64_t TileMapClass::CompressedWordCount() const {
     std::int64_t count = kIndexWords;
-    for (std::int16_t i = 0; i < kMapsWritten; ++i) {
+    const std::size_t written = std::min(static_cast<std::size_t>(kMapsWritten), Maps_.size());
+    for (std::size_t i = 0; i < written; ++i) {
         count += static_cast<std::int64_t>(Maps_[i].Cells.size());
     }
     return count;

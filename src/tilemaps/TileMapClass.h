@@ -65,17 +65,19 @@ class TileMapClass {
     void Decompress(const std::string& Data);
     // Writes maps 1 to 26 as a tile map file; throws TileMapError when they cannot be written.
     std::string Compress() const;
+    // The length in 16-bit words of the file Compress writes (of the maps held, when fewer
+    // than 26); Compress refuses more than kMaxWord.
+    std::int64_t CompressedWordCount() const;
 
-  private:
     static constexpr std::int16_t kMaxWord = 32767;
 
+  private:
     static std::int16_t DecodeWord(const std::string& Data, std::size_t Offset);
     static void EncodeWord(std::string& Out, std::int16_t Word);
     static std::vector<std::int16_t> DecodeWords(const std::string& Data);
     static std::vector<TileMapRecord> ReadMaps(const std::vector<std::int16_t>& Words);
     static void ReadCells(TileMapRecord& Map, std::int16_t Number, std::int64_t WordsInMap,
                           const std::vector<std::int16_t>& Words);
-    std::int64_t CompressedWordCount() const;
 
     const TileMapRecord* Map(std::int16_t Index) const;
     std::optional<std::size_t> CellPosition(std::int16_t Index, std::int16_t Frame,
