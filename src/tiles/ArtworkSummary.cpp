@@ -1,0 +1,43 @@
+#include "tiles/ArtworkSummary.h"
+
+#include <cstdio>
+
+#include "tiles/TileSheet.h"
+
+namespace tessarine {
+namespace {
+
+std::string TwoDecimals(double Value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", Value);
+    return text;
+}
+
+std::string Counted(std::int32_t Count, const std::string& One, const std::string& Many) {
+    return std::to_string(Count) + " " + (Count == 1 ? One : Many);
+}
+
+}  // namespace
+
+std::string ArtworkSummary::Text() const {
+    std::string text = "Imported " + Counted(Tiles, "tile", "tiles") + ".\n";
+    if (NearestPixels == 0) {
+        text += "Every pixel had one of the palette's colours.\n";
+    } else {
+        text += Counted(NearestPixels, "pixel", "pixels") +
+                " took the nearest palette colour: colour difference (CIEDE2000) " +
+                TwoDecimals(MeanDifference) + " on average, " + TwoDecimals(LargestDifference) +
+                " at most, at " + TileSheet::Where(LargestX, LargestY) + ".\n";
+    }
+    if (SeeThroughPixels > 0) {
+        text += Counted(SeeThroughPixels, "see-through pixel", "see-through pixels") +
+                " became colour 0.\n";
+    }
+    text += TilesReduced == 0
+                ? std::string("No tile had more than 16 colours.")
+                : Counted(TilesReduced, "tile", "tiles") + " had more than 16 colours and " +
+                      (TilesReduced == 1 ? "was" : "were") + " reduced to 16.";
+    return text;
+}
+
+}  // namespace tessarine
