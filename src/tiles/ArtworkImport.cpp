@@ -4,6 +4,7 @@
 #include "color/TileColorReduction.h"
 #include "platform/CheckedInt.h"
 #include "tiles/TileSheet.h"
+#include "tiles/TilesClass.h"
 
 namespace tessarine {
 
@@ -16,6 +17,11 @@ ArtworkResult ArtworkImport::Run(const PixelImage& Picture, const PaletteClass& 
         import.Summarize(ToInt32(static_cast<std::int64_t>(result.Tiles.size()), "tile count"));
     const PaletteDifferences differences(Palette);
     result.Summary.TilesReduced = TileColorReduction(differences).ReduceAll(result.Tiles);
+    TilesClass made;
+    for (const std::string& tile : result.Tiles) {
+        made.InsertTile(static_cast<std::int16_t>(made.Count() + 1), tile);
+    }
+    result.Summary.ColorSets = made.RemapPalettesNeeded();
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "tiles/TileSheet.h"
+#include "tiles/TilesClass.h"
 
 namespace tessarine {
 namespace {
@@ -22,20 +23,20 @@ std::string Counted(std::int32_t Count, const std::string& One, const std::strin
 std::string ArtworkSummary::Text() const {
     std::string text = "Imported " + Counted(Tiles, "tile", "tiles") + ".\n";
     if (NearestPixels == 0) {
-        text += "Every pixel had one of the palette's colours.\n";
+        text += "Every pixel had one of the palette's colors.\n";
     } else {
         text += Counted(NearestPixels, "pixel", "pixels") +
-                " took the nearest palette colour: colour difference (CIEDE2000) " +
+                " took the nearest palette color: color difference (CIEDE2000) " +
                 TwoDecimals(MeanDifference) + " on average, " + TwoDecimals(LargestDifference) +
                 " at most, at " + TileSheet::Where(LargestX, LargestY) + ".\n";
     }
     if (SeeThroughPixels > 0) {
         text += Counted(SeeThroughPixels, "see-through pixel", "see-through pixels") +
-                " became colour 0.\n";
+                " became color 0.\n";
     }
     text += TilesReduced == 0
-                ? std::string("No tile had more than 16 colours.")
-                : Counted(TilesReduced, "tile", "tiles") + " had more than 16 colours and " +
+                ? std::string("No tile had more than 16 colors.")
+                : Counted(TilesReduced, "tile", "tiles") + " had more than 16 colors and " +
                       (TilesReduced == 1 ? "was" : "were") + " reduced to 16.";
     return text;
 }

@@ -15,6 +15,7 @@ struct ArtworkSummary {
     std::int32_t LargestX = 0;  // the sheet pixel of the largest difference
     std::int32_t LargestY = 0;
     std::int32_t TilesReduced = 0;  // had more than 16 colours
+    std::int32_t ColorSets = 0;     // different sets of colours among the tiles made
 
     // The summary in words, one fact to a line.
     std::string Text() const;

@@ -104,8 +104,8 @@ TEST_F(ArtworkImportTest, GivesEachPixelItsExactNearestOrBackgroundIndex) {
 }
 
 TEST_F(ArtworkImportTest, TakesAnIndexedPictureWithThePaletteIndexForIndex) {
-    PixelImage picture = TileSheet::Export(TilesWith({SolidTile(9), SolidTile(0), SolidTile(8)}),
-                                           palette);
+    PixelImage picture =
+        TileSheet::Export(TilesWith({SolidTile(9), SolidTile(0), SolidTile(8)}), palette);
     picture.Alpha.assign(picture.Indices.size(), 255);
     picture.Alpha[At(33, 2)] = 0;
     const ArtworkResult result = ArtworkImport::Run(picture, palette, TilesClass());
@@ -115,8 +115,8 @@ TEST_F(ArtworkImportTest, TakesAnIndexedPictureWithThePaletteIndexForIndex) {
     EXPECT_EQ(result.Tiles, (std::vector<std::string>{SolidTile(9), SolidTile(0), third}));
     EXPECT_EQ(result.Summary.NearestPixels, 0);
     EXPECT_EQ(result.Summary.Text(),
-              "Imported 3 tiles.\nEvery pixel had one of the palette's colours.\n1 see-through "
-              "pixel became colour 0.\nNo tile had more than 16 colours.");
+              "Imported 3 tiles.\nEvery pixel had one of the palette's colors.\n1 see-through "
+              "pixel became color 0.\nNo tile had more than 16 colors.");
 }
 
 TEST_F(ArtworkImportTest, SummarizesTheNearestColoursWithinTheTilesAndReducesTheTiles) {
@@ -171,12 +171,12 @@ TEST_F(ArtworkImportTest, SummarizesTheNearestColoursWithinTheTilesAndReducesThe
     EXPECT_EQ(result.Summary.TilesReduced, 1);
     EXPECT_NO_THROW(TilesWith(result.Tiles).Compress());
     EXPECT_THAT(result.Summary.Text(),
-                HasSubstr("512 pixels took the nearest palette colour: colour difference "
+                HasSubstr("512 pixels took the nearest palette color: color difference "
                           "(CIEDE2000) "));
     EXPECT_THAT(result.Summary.Text(),
-                HasSubstr("at most, at " + TileSheet::Where(result.Summary.LargestX,
-                                                            result.Summary.LargestY) +
-                          ".\n1 tile had more than 16 colours and was reduced to 16."));
+                HasSubstr("at most, at " +
+                          TileSheet::Where(result.Summary.LargestX, result.Summary.LargestY) +
+                          ".\n1 tile had more than 16 colors and was reduced to 16."));
 }
 
 TEST_F(ArtworkImportTest, RefusesAPictureThatIsNoTileSheetNamingTheFault) {
