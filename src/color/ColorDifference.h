@@ -17,6 +17,11 @@ class ColorDifference {
     // The lightness term alone, |L1 - L2| / S_L: never more than Ciede2000 of the two colours,
     // because the other terms together are never negative.
     static double LightnessTerm(double L1, double L2);
+    // A quick lower bound of the square of Ciede2000, from the colours and their chromas
+    // (hypot(A, B)): the lightness term, plus the a-b distance weighted down as far as the
+    // chroma weight and the rotation term can ever take it.
+    static double LowerBoundSquared(const LabColor& First, double FirstChroma,
+                                    const LabColor& Second, double SecondChroma);
 };
 
 }  // namespace tessarine

@@ -28,14 +28,18 @@ class NearestPaletteColor {
   private:
     struct Entry {
         LabColor Lab;
+        double Chroma;
         std::uint8_t Index;
     };
 
     Match Search(const LabColor& Lab) const;
+    // The entry nearest in plain CIELAB distance: quick to find, and seldom far from the
+    // nearest by CIEDE2000, so the search starts with a tight bound.
+    std::size_t NearestInLab(const LabColor& Lab) const;
     // Looks at Entries_[Position] and keeps it in Best when it is nearer, or as near with a
     // lower index. False when its lightness alone puts it, and every entry further out in
     // lightness, beyond Best.
-    bool Consider(std::size_t Position, const LabColor& Lab, Match& Best) const;
+    bool Consider(std::size_t Position, const LabColor& Lab, double Chroma, Match& Best) const;
 
     std::vector<Entry> Entries_;  // by lightness, so a search can stop where lightness differs
     std::unordered_map<std::int32_t, Match> Found_;

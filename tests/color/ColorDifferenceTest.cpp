@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "color/LabColor.h"
 #include "platform/ScreenColor.h"
@@ -83,6 +84,35 @@ TEST(ColorDifferenceTest, TheLightnessTermNeverExceedsTheDifference) {
                         1e-9);
             EXPECT_LE(std::abs(a.L - b.L) / ColorDifference::kMaxLightnessWeight,
                       ColorDifference::LightnessTerm(a.L, b.L) + 1e-12);
+        }
+    }
+}
+
+// The nearest-colour search skips a palette colour by this bound, so it must hold for every
+// two colours: here sRGB colours over the whole cube, blues and greys among them, and the
+// published pairs.
+TEST(ColorDifferenceTest, TheQuickLowerBoundNeverExceedsTheDifference) {
+    auto expectBelow = [](const LabColor& x, const LabColor& y) {
+        const double bound =
+            ColorDifference::LowerBoundSquared(x, std::hypot(x.A, x.B), y, std::hypot(y.A, y.B));
+        const double difference = ColorDifference::Ciede2000(x, y);
+        ASSERT_LE(bound, difference * difference * (1 + 1e-12) + 1e-12)
+            << x.L << "," << x.A << "," << x.B << " to " << y.L << "," << y.A << "," << y.B;
+    };
+    for (const PublishedPair& pair : kPublished) {
+        expectBelow(pair.First, pair.Second);
+    }
+    std::vector<LabColor> colors;
+    for (int r = 0; r < 256; r += 51) {
+        for (int g = 0; g < 256; g += 51) {
+            for (int b = 0; b < 256; b += 15) {
+                colors.push_back(LabColor::FromScreenColor(ScreenColor(r, g, b)));
+            }
+        }
+    }
+    for (const LabColor& x : colors) {
+        for (const LabColor& y : colors) {
+            expectBelow(x, y);
         }
     }
 }
