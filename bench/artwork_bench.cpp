@@ -4,6 +4,7 @@
 // Goal: each within 250 ms. The building blocks are timed on their own too.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -43,9 +44,10 @@ TilesClass SetOfTwentyFourColourTiles() {
     return tiles;
 }
 
-// A picture of 511 tiles (the 512th place see-through) in smooth waves of colour with a fine
-// grain on top, none of its colours in the palette.
-PixelImage OffPalettePicture(const PaletteClass& Palette) {
+// A picture of 511 tiles (the 512th place see-through) in smooth waves of colour, none of its
+// colours in the palette. Photo-like, with a fine grain on top, nearly every pixel has a colour
+// of its own; drawn, in steps of 8 per component, a few thousand colours recur.
+PixelImage OffPalettePicture(const PaletteClass& Palette, bool PhotoLike) {
     std::unordered_set<std::int32_t> palette;
     for (std::int16_t i = 0; i < PaletteClass::kEntryCount; ++i) {
         palette.insert(Palette.GetRGB(i));
@@ -57,8 +59,10 @@ PixelImage OffPalettePicture(const PaletteClass& Palette) {
         for (std::int32_t x = 0; x < picture.Width; ++x) {
             const auto grain = static_cast<std::int32_t>((x * 73 + y * 151) % 17) - 8;
             auto wave = [&](double fx, double fy, double phase) {
-                const double v = 128 + 110 * std::sin(fx * x + fy * y + phase) + grain;
-                return static_cast<std::int32_t>(std::fmin(255, std::fmax(0, v)));
+                const double v = 128 + 110 * std::sin(fx * x + fy * y + phase);
+                const auto level = PhotoLike ? static_cast<std::int32_t>(v) + grain
+                                             : static_cast<std::int32_t>(v) / 8 * 8 + 3;
+                return std::min(255, std::max(0, level));
             };
             std::int32_t color = wave(0.031, 0.017, 0) + 256 * wave(0.013, 0.029, 1.3) +
                                  65536 * wave(0.023, 0.011, 2.1);
@@ -89,7 +93,7 @@ BENCHMARK(BM_ReduceTileSetOfTwentyFourColours)->Unit(benchmark::kMillisecond);
 
 void BM_ImportOffPalettePicture(benchmark::State& state) {
     const PaletteClass palette;
-    const PixelImage picture = OffPalettePicture(palette);
+    const PixelImage picture = OffPalettePicture(palette, state.range(0) != 0);
     const TilesClass current;
     std::int64_t reduced = 0;
     for (auto _ : state) {
@@ -101,7 +105,11 @@ void BM_ImportOffPalettePicture(benchmark::State& state) {
     state.counters["distinct_colours"] = static_cast<double>(distinct.size());
     state.counters["tiles_reduced"] = static_cast<double>(reduced);
 }
-BENCHMARK(BM_ImportOffPalettePicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportOffPalettePicture)
+    ->ArgName("photo")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PaletteDifferences(benchmark::State& state) {
     const PaletteClass palette;
