@@ -28,7 +28,10 @@ std::string ArtworkSummary::Text() const {
         text += Counted(NearestPixels, "pixel", "pixels") +
                 " took the nearest palette color: color difference (CIEDE2000) " +
                 TwoDecimals(MeanDifference) + " on average, " + TwoDecimals(LargestDifference) +
-                " at most, at " + TileSheet::Where(LargestX, LargestY) + ".\n";
+                " at most, at pixel x " + std::to_string(LargestX) + ", y " +
+                std::to_string(LargestY) + " (tile " +
+                std::to_string(LargestY / 16 * TileSheet::kTilesPerRow + LargestX / 16 + 1) +
+                ").\n";
     }
     if (SeeThroughPixels > 0) {
         text += Counted(SeeThroughPixels, "see-through pixel", "see-through pixels") +

@@ -174,9 +174,9 @@ TEST_F(ArtworkImportTest, SummarizesTheNearestColoursWithinTheTilesAndReducesThe
                 HasSubstr("512 pixels took the nearest palette color: color difference "
                           "(CIEDE2000) "));
     EXPECT_THAT(result.Summary.Text(),
-                HasSubstr("at most, at " +
-                          TileSheet::Where(result.Summary.LargestX, result.Summary.LargestY) +
-                          ".\n1 tile had more than 16 colors and was reduced to 16."));
+                HasSubstr("at most, at pixel x " + std::to_string(result.Summary.LargestX) +
+                          ", y " + std::to_string(result.Summary.LargestY) +
+                          " (tile 1).\n1 tile had more than 16 colors and was reduced to 16."));
 }
 
 TEST_F(ArtworkImportTest, RefusesAPictureThatIsNoTileSheetNamingTheFault) {
