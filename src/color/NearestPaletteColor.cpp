@@ -78,9 +78,8 @@ std::size_t NearestPaletteColor::NearestInLab(const LabColor& Lab) const {
 bool NearestPaletteColor::Consider(std::size_t Position, const LabColor& Lab, double Chroma,
                                    Match& Best) const {
     const Entry& entry = Entries_[Position];
-    const double lightness = std::abs(entry.Lab.L - Lab.L);
     const double reach = Best.Difference + kSlack;
-    if (lightness > reach * ColorDifference::kMaxLightnessWeight) {
+    if (ColorDifference::LightnessTerm(Lab.L, entry.Lab.L) > reach) {
         return false;
     }
     if (ColorDifference::LowerBoundSquared(Lab, Chroma, entry.Lab, entry.Chroma) > reach * reach) {

@@ -37,8 +37,8 @@ class NearestPaletteColor {
     // nearest by CIEDE2000, so the search starts with a tight bound.
     std::size_t NearestInLab(const LabColor& Lab) const;
     // Looks at Entries_[Position] and keeps it in Best when it is nearer, or as near with a
-    // lower index. False when its lightness alone puts it, and every entry further out in
-    // lightness, beyond Best.
+    // lower index. False when its lightness term alone puts it, and so every entry further out
+    // in lightness, beyond Best.
     bool Consider(std::size_t Position, const LabColor& Lab, double Chroma, Match& Best) const;
 
     std::vector<Entry> Entries_;  // by lightness, so a search can stop where lightness differs

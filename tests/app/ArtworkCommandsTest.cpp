@@ -17,8 +17,8 @@
 namespace tessarine::testing {
 namespace {
 
-// An RGB picture of the tile-sheet layout whose colours lie between the palette's: the palette
-// here has red R = index, so a red of index + 0.5 rounded up is off it (green 101, not 100).
+// An RGB picture of the tile-sheet layout in colours off the palette: every palette colour here
+// has green 100, every picture colour green 101.
 PixelImage OffPalettePicture(std::int32_t Rows) {
     PixelImage picture;
     picture.Width = 256;

@@ -69,21 +69,28 @@ TEST(ColorDifferenceTest, MatchesThePublishedPairsToFourDecimalsEitherWayRound) 
     EXPECT_EQ(row, 34);
 }
 
-// The nearest-colour search skips colours by the lightness term alone, so it must never exceed
-// the whole difference, over the published pairs and over colours of every lightness.
-TEST(ColorDifferenceTest, TheLightnessTermNeverExceedsTheDifference) {
+// The nearest-colour search stops on the lightness term alone, so it must never exceed the
+// whole difference, and must grow with the lightness difference either way.
+TEST(ColorDifferenceTest, TheLightnessTermNeverExceedsTheDifferenceAndGrowsAwayFromEitherSide) {
     for (const PublishedPair& pair : kPublished) {
         EXPECT_LE(ColorDifference::LightnessTerm(pair.First.L, pair.Second.L),
                   ColorDifference::Ciede2000(pair.First, pair.Second) + 1e-12);
     }
-    for (int l1 = 0; l1 <= 100; l1 += 5) {
-        for (int l2 = 0; l2 <= 100; l2 += 5) {
+    for (int l1 = 0; l1 <= 100; ++l1) {
+        for (int l2 = 0; l2 <= 100; ++l2) {
             const LabColor a{static_cast<double>(l1), 0, 0};
             const LabColor b{static_cast<double>(l2), 0, 0};
             EXPECT_NEAR(ColorDifference::LightnessTerm(a.L, b.L), ColorDifference::Ciede2000(a, b),
                         1e-9);
-            EXPECT_LE(std::abs(a.L - b.L) / ColorDifference::kMaxLightnessWeight,
-                      ColorDifference::LightnessTerm(a.L, b.L) + 1e-12);
+            // Further from a in lightness, never a smaller term: the search stops on it.
+            if (l2 >= l1 && l2 < 100) {
+                EXPECT_LT(ColorDifference::LightnessTerm(a.L, b.L),
+                          ColorDifference::LightnessTerm(a.L, b.L + 0.5));
+            }
+            if (l2 <= l1 && l2 > 0) {
+                EXPECT_LT(ColorDifference::LightnessTerm(a.L, b.L),
+                          ColorDifference::LightnessTerm(a.L, b.L - 0.5));
+            }
         }
     }
 }
