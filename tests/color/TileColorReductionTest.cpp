@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 #include <set>
 #include <string>
@@ -143,30 +144,45 @@ class TileColorReductionTest : public ::testing::Test {
 };
 
 TEST_F(TileColorReductionTest, OfSeventeenToTwentyColoursIsTheBestOfAllChoices) {
+    struct Case {
+        std::size_t colors;
+        bool background;
+        std::size_t seed;
+    };
+    std::vector<Case> cases;
     for (std::size_t colors = 17; colors <= 20; ++colors) {
         for (const bool background : {false, true}) {
-            const std::string tile = TileOf(colors, background, colors * 3 + background);
-            const std::string reduced = reduction.Reduce(tile);
-            ExpectAReduction(tile, reduced);
-            // Every choice of the kept colours, by bit mask over the colours other than 0.
-            const std::vector<std::uint8_t> own = WithoutBackground(ColorsIn(tile));
-            const std::size_t slots = background ? 15 : 16;
-            double best = std::numeric_limits<double>::infinity();
-            for (std::uint32_t mask = 0; mask < (1U << own.size()); ++mask) {
-                if (static_cast<std::size_t>(__builtin_popcount(mask)) != slots) {
-                    continue;
-                }
-                std::vector<std::uint8_t> kept;
-                for (std::size_t i = 0; i < own.size(); ++i) {
-                    if ((mask >> i & 1U) != 0) {
-                        kept.push_back(own[i]);
-                    }
-                }
-                best = std::min(best, oracle.SumFor(tile, kept));
-            }
-            EXPECT_NEAR(oracle.SumOf(tile, reduced), best, 1e-6)
-                << colors << " colours, background " << background;
+            cases.push_back({colors, background, colors * 3 + background});
         }
+    }
+    // Two tiles where the best exchange of one colour for another stops short of the best of
+    // all: only trying every choice finds it.
+    cases.push_back({20, false, 893});
+    cases.push_back({19, true, 1573});
+    for (const Case& c : cases) {
+        const std::size_t colors = c.colors;
+        const bool background = c.background;
+        const std::string tile = TileOf(colors, background, c.seed);
+        const std::string reduced = reduction.Reduce(tile);
+        ExpectAReduction(tile, reduced);
+        // Every choice of the kept colours, by bit mask over the colours other than 0.
+        const std::vector<std::uint8_t> own = WithoutBackground(ColorsIn(tile));
+        const std::size_t slots = background ? 15 : 16;
+        double best = std::numeric_limits<double>::infinity();
+        for (std::uint32_t mask = 0; mask < (1U << own.size()); ++mask) {
+            if (static_cast<std::size_t>(std::popcount(mask)) != slots) {
+                continue;
+            }
+            std::vector<std::uint8_t> kept;
+            for (std::size_t i = 0; i < own.size(); ++i) {
+                if ((mask >> i & 1U) != 0) {
+                    kept.push_back(own[i]);
+                }
+            }
+            best = std::min(best, oracle.SumFor(tile, kept));
+        }
+        EXPECT_NEAR(oracle.SumOf(tile, reduced), best, 1e-6)
+            << colors << " colours, background " << background << ", seed " << c.seed;
     }
 }
 
