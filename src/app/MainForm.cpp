@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include "app/ArtworkCommands.h"
 #include "app/EditCommands.h"
 #include "app/OpenCommand.h"
 #include "app/SaveCommand.h"
@@ -47,7 +48,8 @@ MainForm::MainForm(Platform& Services, std::string StartFolder)
       SaveCommand_(std::make_unique<SaveCommand>(*this)),
       TileCommands_(std::make_unique<TileCommands>(*this)),
       EditCommands_(std::make_unique<EditCommands>(*this)),
-      TileSheetCommands_(std::make_unique<TileSheetCommands>(*this)) {
+      TileSheetCommands_(std::make_unique<TileSheetCommands>(*this)),
+      ArtworkCommands_(std::make_unique<ArtworkCommands>(*this)) {
     Form_.Caption("Tessarine ...");
     Surface& client = Form_.Client();
     TileViewContainer_ = Services_.NewSurface(client, true);
@@ -120,6 +122,7 @@ void MainForm::CreateMenus() {
     FileMenuSep02_ = s.NewMenuItem(*FileMenu_, "-", "");
     FileExportTiles_ = s.NewMenuItem(*FileMenu_, "&Export tiles ...", "");
     FileImportTiles_ = s.NewMenuItem(*FileMenu_, "&Import tiles ...", "");
+    FileImportArtwork_ = s.NewMenuItem(*FileMenu_, "Import &artwork ...", "");
     FileMenuSep03_ = s.NewMenuItem(*FileMenu_, "-", "");
     FileQuit_ = s.NewMenuItem(*FileMenu_, "&Quit", "Ctrl+Q");
     EditMenu_ = s.NewMenu("&Edit");
@@ -128,6 +131,7 @@ void MainForm::CreateMenus() {
     TileMenu_ = s.NewMenu("&Tile");
     TileAddNew_ = s.NewMenuItem(*TileMenu_, "&Add new tile", "Ctrl+T");
     TileRemove_ = s.NewMenuItem(*TileMenu_, "&Remove tile", "Shift+Del");
+    TileReduceColors_ = s.NewMenuItem(*TileMenu_, "Re&duce to 16 colors", "Ctrl+R");
     TileMapMenu_ = s.NewMenu("Tile&Map");
     TileMapAddNewFrame_ = s.NewMenuItem(*TileMapMenu_, "&Add new frame", "Ctrl+F");
     TileMapRemoveFrame_ = s.NewMenuItem(*TileMapMenu_, "&Remove frame", "Del");
@@ -178,6 +182,13 @@ void MainForm::ConnectEvents() {
     FileImportTiles_->OnClick([this] {
         AsOneStep(EditAction::Import, [this] { TileSheetCommands_->FileImportTiles_Click(); });
     });
+    // Both redraw as an import does, and so do their undo and redo.
+    FileImportArtwork_->OnClick([this] {
+        AsOneStep(EditAction::Import, [this] { ArtworkCommands_->FileImportArtwork_Click(); });
+    });
+    TileReduceColors_->OnClick([this] {
+        AsOneStep(EditAction::Import, [this] { ArtworkCommands_->TileReduceColors_Click(); });
+    });
     EditUndo_->OnClick([this] { EditCommands_->EditUndo_Click(); });
     EditRedo_->OnClick([this] { EditCommands_->EditRedo_Click(); });
     TileAddNew_->OnClick(
@@ -221,6 +232,7 @@ void MainForm::Form_Load() {
     FileSaveTo_->Enabled(false);
     FileExportTiles_->Enabled(false);
     FileImportTiles_->Enabled(false);
+    FileImportArtwork_->Enabled(false);
     EditMenu_->Enabled(false);
     EditCommands_->UpdateMenu();
     TileMenu_->Enabled(false);

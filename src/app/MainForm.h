@@ -11,6 +11,7 @@
 
 namespace tessarine {
 
+class ArtworkCommands;
 class DragDrop;
 class EditCommands;
 class EditHistory;
@@ -82,6 +83,7 @@ class MainForm {
     MenuItem& FileMenuSep02() { return *FileMenuSep02_; }
     MenuItem& FileExportTiles() { return *FileExportTiles_; }
     MenuItem& FileImportTiles() { return *FileImportTiles_; }
+    MenuItem& FileImportArtwork() { return *FileImportArtwork_; }
     MenuItem& FileMenuSep03() { return *FileMenuSep03_; }
     MenuItem& FileQuit() { return *FileQuit_; }
     MenuItem& EditMenu() { return *EditMenu_; }
@@ -90,6 +92,7 @@ class MainForm {
     MenuItem& TileMenu() { return *TileMenu_; }
     MenuItem& TileAddNew() { return *TileAddNew_; }
     MenuItem& TileRemove() { return *TileRemove_; }
+    MenuItem& TileReduceColors() { return *TileReduceColors_; }
     MenuItem& TileMapMenu() { return *TileMapMenu_; }
     MenuItem& TileMapAddNewFrame() { return *TileMapAddNewFrame_; }
     MenuItem& TileMapRemoveFrame() { return *TileMapRemoveFrame_; }
@@ -158,6 +161,7 @@ class MainForm {
     TileCommands& TheTileCommands() { return *TileCommands_; }
     EditCommands& TheEditCommands() { return *EditCommands_; }
     TileSheetCommands& TheTileSheetCommands() { return *TileSheetCommands_; }
+    ArtworkCommands& TheArtworkCommands() { return *ArtworkCommands_; }
     // The undo history of the tiles and tile maps; it exists from start-up to unloading.
     EditHistory& History() { return *History_; }
 
@@ -210,6 +214,7 @@ class MainForm {
     std::unique_ptr<MenuItem> FileMenuSep02_;
     std::unique_ptr<MenuItem> FileExportTiles_;
     std::unique_ptr<MenuItem> FileImportTiles_;
+    std::unique_ptr<MenuItem> FileImportArtwork_;
     std::unique_ptr<MenuItem> FileMenuSep03_;
     std::unique_ptr<MenuItem> FileQuit_;
     std::unique_ptr<MenuItem> EditMenu_;
@@ -218,6 +223,7 @@ class MainForm {
     std::unique_ptr<MenuItem> TileMenu_;
     std::unique_ptr<MenuItem> TileAddNew_;
     std::unique_ptr<MenuItem> TileRemove_;
+    std::unique_ptr<MenuItem> TileReduceColors_;
     std::unique_ptr<MenuItem> TileMapMenu_;
     std::unique_ptr<MenuItem> TileMapAddNewFrame_;
     std::unique_ptr<MenuItem> TileMapRemoveFrame_;
@@ -237,6 +243,7 @@ class MainForm {
     std::unique_ptr<TileCommands> TileCommands_;
     std::unique_ptr<EditCommands> EditCommands_;
     std::unique_ptr<TileSheetCommands> TileSheetCommands_;
+    std::unique_ptr<ArtworkCommands> ArtworkCommands_;
     std::unique_ptr<EditHistory> History_;
 };
 

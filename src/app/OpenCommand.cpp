@@ -34,6 +34,7 @@ void OpenCommand::OpenChosenFolder(const std::string& Answer) {
     Form_.FileSaveTo().Enabled(true);
     Form_.FileExportTiles().Enabled(true);
     Form_.FileImportTiles().Enabled(true);
+    Form_.FileImportArtwork().Enabled(true);
     Form_.EditMenu().Enabled(true);
     Form_.TileMenu().Enabled(true);
     // Also when the folder held neither member: the steps belong to the folder opened before.

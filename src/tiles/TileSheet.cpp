@@ -6,6 +6,7 @@
 
 #include "palette/PaletteClass.h"
 #include "platform/CheckedInt.h"
+#include "tiles/OffPaletteColors.h"
 #include "tiles/TilesClass.h"
 
 namespace tessarine {
@@ -48,6 +49,16 @@ std::uint8_t IndexAt(const std::vector<std::uint8_t>& Candidates, const TilesCla
     return Candidates.front();
 }
 
+// The plain import: every pixel has its colour, and a colour the palette lacks refuses the sheet.
+class RefuseOffPalette : public OffPaletteColors {
+  public:
+    bool Background(std::size_t /*Pixel*/) const override { return false; }
+    std::uint8_t IndexFor(std::int32_t Color, std::int32_t X, std::int32_t Y) override {
+        throw TileSheetError(TileSheet::Where(X, Y) + " has the colour " + Rgb(Color) +
+                             ", which is not in the palette.");
+    }
+};
+
 }  // namespace
 
 PixelImage TileSheet::Export(const TilesClass& Tiles, const PaletteClass& Palette) {
@@ -80,6 +91,12 @@ PixelImage TileSheet::Export(const TilesClass& Tiles, const PaletteClass& Palett
 
 std::vector<std::string> TileSheet::Import(const PixelImage& Sheet, const PaletteClass& Palette,
                                            const TilesClass& Current) {
+    RefuseOffPalette refuse;
+    return Import(Sheet, Palette, Current, refuse);
+}
+
+std::vector<std::string> TileSheet::Import(const PixelImage& Sheet, const PaletteClass& Palette,
+                                           const TilesClass& Current, OffPaletteColors& Others) {
     if (Sheet.Width != kWidth) {
         throw TileSheetError("The image is " + std::to_string(Sheet.Width) +
                              " pixels wide; a tile sheet is 256 pixels wide: 16 tiles of 16 "
@@ -90,7 +107,7 @@ std::vector<std::string> TileSheet::Import(const PixelImage& Sheet, const Palett
                              " pixels high; a tile sheet is a whole number of rows of tiles, "
                              "16 pixels each.");
     }
-    const std::vector<std::uint8_t> indices = PaletteIndices(Sheet, Palette, Current);
+    const std::vector<std::uint8_t> indices = PaletteIndices(Sheet, Palette, Current, Others);
     const std::int32_t count = TileCount(Sheet, indices);
     if (count > TilesClass::kMaxTiles) {
         throw TileSheetError("The sheet holds " + std::to_string(count) + " tiles, more than the " +
@@ -127,7 +144,8 @@ void TileSheet::Replace(TilesClass& Tiles, const std::vector<std::string>& NewTi
 
 std::vector<std::uint8_t> TileSheet::PaletteIndices(const PixelImage& Sheet,
                                                     const PaletteClass& Palette,
-                                                    const TilesClass& Current) {
+                                                    const TilesClass& Current,
+                                                    OffPaletteColors& Others) {
     const std::size_t pixels = static_cast<std::size_t>(Sheet.Width) * Sheet.Height;
     if ((Sheet.Indexed ? Sheet.Indices.size() : Sheet.Colors.size()) != pixels) {
         throw TileSheetError("The image holds fewer pixels than its size says.");
@@ -139,7 +157,13 @@ std::vector<std::uint8_t> TileSheet::PaletteIndices(const PixelImage& Sheet,
                 throw MissingEntry(Sheet, p);
             }
         }
-        return Sheet.Indices;
+        std::vector<std::uint8_t> indices = Sheet.Indices;
+        for (std::size_t p = 0; p < pixels; ++p) {
+            if (Others.Background(p)) {
+                indices[p] = 0;
+            }
+        }
+        return indices;
     }
     std::unordered_map<std::int32_t, std::vector<std::uint8_t>> indicesOf;
     for (std::int16_t i = 0; i < PaletteClass::kEntryCount; ++i) {
@@ -149,6 +173,10 @@ std::vector<std::uint8_t> TileSheet::PaletteIndices(const PixelImage& Sheet,
     for (std::size_t p = 0; p < pixels; ++p) {
         const auto x = static_cast<std::int32_t>(p % static_cast<std::size_t>(Sheet.Width));
         const auto y = static_cast<std::int32_t>(p / static_cast<std::size_t>(Sheet.Width));
+        if (Others.Background(p)) {
+            indices[p] = 0;
+            continue;
+        }
         std::int32_t color = 0;
         if (!Sheet.Indexed) {
             color = Sheet.Colors[p];
@@ -158,11 +186,8 @@ std::vector<std::uint8_t> TileSheet::PaletteIndices(const PixelImage& Sheet,
             throw MissingEntry(Sheet, p);
         }
         const auto found = indicesOf.find(color);
-        if (found == indicesOf.end()) {
-            throw TileSheetError(Where(x, y) + " has the colour " + Rgb(color) +
-                                 ", which is not in the palette.");
-        }
-        indices[p] = IndexAt(found->second, Current, x, y);
+        indices[p] = found == indicesOf.end() ? Others.IndexFor(color, x, y)
+                                              : IndexAt(found->second, Current, x, y);
     }
     return indices;
 }
