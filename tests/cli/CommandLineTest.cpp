@@ -243,6 +243,7 @@ TEST_F(CommandLineTest, RefusedCommandsLeaveEveryFileAsItWas) {
         {{"--import-tiles", noMaps, Path("good.png")}, "0 members named \"ICON.MAP\""},
         {{"--import-tiles", broken, Path("good.png")}, "Unable to open !\n"},
         {{"--import-artwork", game, Path("missing.png")}, "missing.png\" does not exist."},
+        {{"--import-artwork", game, Path("narrow.png")}, "Unable to import !\nThe image is 128"},
         {{"--export-tiles", empty, Path("out.png")}, "No \"DUNE.PAK\" found\nThere is no"},
         {{"--export-tiles", broken, Path("out.png")}, "Unable to open !\n"},
         {{"--export-tiles", game, Path("no/such/folder/out.png")}, "Unable to export !\n"},
@@ -267,27 +268,8 @@ TEST_F(CommandLineTest, RefusedCommandsLeaveEveryFileAsItWas) {
     }
 }
 
-// "--import-artwork" waits for the artwork importer: until then it refuses and changes nothing.
-TEST_F(CommandLineTest, ImportArtworkRefusesUntilTheImporterIsBuiltIn) {
-    const std::string game = WriteGame("game", SolidTiles(3));
-    QtImageFiles images;
-    PixelImage artwork;
-    artwork.Width = 256;
-    artwork.Height = 16;
-    artwork.Indexed = true;
-    artwork.ColorTable = {0x102030};
-    artwork.Indices.assign(256 * 16, 0);
-    images.WritePng(Path("art.png"), artwork);
-    const auto before = Tree();
-    const ProgramResult result = RunProgram({"--import-artwork", game, Path("art.png")});
-    EXPECT_EQ(result.Status, 1);
-    EXPECT_THAT(result.Err, HasSubstr("Unable to import artwork !\n"));
-    EXPECT_EQ(Tree(), before);
-}
-
-// The behaviour expected once the artwork importer is wired in: enable this test and remove
-// the one above. Colours a little off the palette's come back as the nearest palette entries.
-TEST_F(CommandLineTest, DISABLED_ImportArtworkTakesTheNearestPaletteColors) {
+// Colours a little off the palette's come back as the nearest palette entries, saved.
+TEST_F(CommandLineTest, ImportArtworkTakesTheNearestPaletteColors) {
     const std::string game = WriteGame("game", SolidTiles(3));
     const PaletteClass palette;
     QtImageFiles images;
@@ -313,6 +295,7 @@ TEST_F(CommandLineTest, DISABLED_ImportArtworkTakesTheNearestPaletteColors) {
     images.WritePng(Path("art.png"), artwork);
     const ProgramResult result = RunProgram({"--import-artwork", game, Path("art.png")});
     EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_THAT(result.Out, HasSubstr("took the nearest"));
     const std::vector<std::string> tiles = TilesOf(game);
     ASSERT_GE(tiles.size(), 3U);
     for (int tile = 0; tile < 3; ++tile) {
