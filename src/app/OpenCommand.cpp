@@ -9,6 +9,7 @@
 #include "app/FolderModule.h"
 #include "app/GameArchive.h"
 #include "app/MainForm.h"
+#include "app/RecoveryCopies.h"
 #include "app/StandardFormFunctionsModule.h"
 #include "app/Texts.h"
 #include "app/VariableModule.h"
@@ -65,6 +66,7 @@ void OpenCommand::OpenChosenFolder(const std::string& Answer) {
         return;
     }
     const std::string folder = StandardFormFunctionsModule::AddBackslash(Answer);
+    Form_.TheRecoveryCopies().WritePending();  // the edits of the folder open until now
     if (!OpenGameData(folder)) {
         return;
     }
@@ -77,6 +79,7 @@ void OpenCommand::OpenChosenFolder(const std::string& Answer) {
     Form_.TileMenu().Enabled(true);
     // Also when the folder held neither member: the steps belong to the folder opened before.
     Form_.History().Clear();
+    Form_.TheRecoveryCopies().FolderOpened(folder);
 }
 
 bool OpenCommand::OpenGameData(const std::string& Folder) {

@@ -8,6 +8,7 @@
 #include "app/FolderModule.h"
 #include "app/GameArchive.h"
 #include "app/MainForm.h"
+#include "app/RecoveryCopies.h"
 #include "app/StandardFormFunctionsModule.h"
 #include "app/Texts.h"
 #include "app/VariableModule.h"
@@ -56,7 +57,9 @@ void SaveCommand::SaveGameData(const std::string& Folder) {
     }
     if (refusal) {
         Show(*refusal);
+        return;
     }
+    Form_.TheRecoveryCopies().Saved(StandardFormFunctionsModule::AddBackslash(Folder));
 }
 
 std::optional<SaveCommand::Message> SaveCommand::CheckColors() {
