@@ -275,6 +275,37 @@ TEST_F(RecoveryCopiesTest, ACopyThatCannotBeReadIsRefusedRenamedAndChangesNothin
     }
 }
 
+TEST_F(RecoveryCopiesTest, ACopyWhoseMapsDoNotFitTheOpenMapsIsRefusedAndKept) {
+    // A copy made while the folder had no tile maps.
+    RecoveryCopy copy;
+    copy.GameFolder = form.GameFolder;
+    copy.Tiles = TileFileOf(SolidTiles(2));
+    const std::string bytes = RecoveryCopyFile::Encode(copy);
+    Plant(GameCopy(), bytes);
+    Open(root / "game");
+    ASSERT_TRUE(form.FileRecover().Enabled());
+    const std::string before = Snapshot();
+
+    Memory(form.FileRecover()).Click();
+    ASSERT_EQ(Messages().size(), 1U);
+    EXPECT_NE(Messages()[0].Text.find("other maps or frames"), std::string::npos);
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_FALSE(form.History().CanUndo());
+    EXPECT_EQ(FileService::ReadBinaryFile(GameCopy()), bytes);
+}
+
+TEST_F(RecoveryCopiesTest, ACopyThatCannotBeWrittenIsToldOnTheStatusLine) {
+    Plant(Copies().CopiesFolder(), "a file where the folder goes");
+    // The worker tells the window at the next tick.
+    Edit();
+    Tick();
+    Edit(78);
+    Tick();
+    EXPECT_NE(platform.Form().StatusText().find("Edits cannot be kept for recovery: "),
+              std::string::npos)
+        << platform.Form().StatusText();
+}
+
 TEST_F(RecoveryCopiesTest, TheNextRefusedCopyTakesAFreeName) {
     const fs::path aside = GameCopy().string() + ".refused";
     Plant(aside, "refused before");
