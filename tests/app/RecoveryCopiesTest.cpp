@@ -95,6 +95,14 @@ TEST_F(RecoveryCopiesTest, ACopyFollowsAStepWithinTheDelayAndHoldsTheDataAsTheyA
     EXPECT_EQ(MembersOf(archive)[1].Data, TileFileOf(SolidTiles(kTiles)));
 }
 
+TEST_F(RecoveryCopiesTest, AStrokeInProgressIsCopiedWithoutWaitingForItsEnd) {
+    Tiles->SetPixel(2, 5, 6, 77);  // the button is still down: the step stays open
+    ASSERT_GT(form.RecoveryTimer().Interval(), 0);
+    Tick();
+    ASSERT_TRUE(FileService::FileExists(GameCopy()));
+    EXPECT_EQ(Read(GameCopy()).Tiles, Tiles->Compress());
+}
+
 TEST_F(RecoveryCopiesTest, TheCopyGoesWhenTheDataAreAsSavedAgain) {
     struct Case {
         const char* name;
