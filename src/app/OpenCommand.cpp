@@ -66,8 +66,10 @@ void OpenCommand::OpenChosenFolder(const std::string& Answer) {
         return;
     }
     const std::string folder = StandardFormFunctionsModule::AddBackslash(Answer);
-    Form_.TheRecoveryCopies().WritePending();  // the edits of the folder open until now
+    // The copy of the folder open until now never takes the next folder's data.
+    Form_.TheRecoveryCopies().OpeningFolder();
     if (!OpenGameData(folder)) {
+        Form_.TheRecoveryCopies().OpenRefused();
         return;
     }
     Form_.GameFolder = folder;

@@ -86,7 +86,7 @@ std::string RecoveryCopies::TimeText(std::int64_t SavedAt) {
 }
 
 void RecoveryCopies::DataChanged() {
-    if (!Folder_.empty() && Form_.RecoveryTimer().Interval() == 0) {
+    if (!Folder_.empty() && !Opening_ && Form_.RecoveryTimer().Interval() == 0) {
         Form_.RecoveryTimer().Interval(kDelayMs);
     }
 }
@@ -94,7 +94,7 @@ void RecoveryCopies::DataChanged() {
 void RecoveryCopies::RecoveryTimer_Timer() {
     Form_.RecoveryTimer().Interval(0);
     ReportFailure();
-    if (Folder_.empty()) {
+    if (Folder_.empty() || Opening_) {
         return;
     }
     if (!SameAsSaved()) {
@@ -111,6 +111,15 @@ void RecoveryCopies::WritePending() {
     }
 }
 
+void RecoveryCopies::OpeningFolder() {
+    WritePending();
+    Opening_ = true;
+}
+
+void RecoveryCopies::OpenRefused() {
+    Opening_ = false;
+}
+
 void RecoveryCopies::Finish() {
     WritePending();
     Writer_.Wait();
@@ -118,6 +127,7 @@ void RecoveryCopies::Finish() {
 
 void RecoveryCopies::FolderOpened(const std::string& Folder) {
     Form_.RecoveryTimer().Interval(0);
+    Opening_ = false;
     Folder_ = Folder;
     KeepAsSaved();
     CopyWritten_ = false;

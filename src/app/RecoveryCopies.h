@@ -31,8 +31,12 @@ class RecoveryCopies {
     void DataChanged();
     // The timer's tick: writes the copy, or removes it when the data are as saved.
     void RecoveryTimer_Timer();
-    // Writes a copy that is due now, so opening another folder or quitting keeps the edits.
+    // Writes a copy that is due now, so quitting keeps the edits.
     void WritePending();
+    // A folder is being opened: writes what is due for the folder open so far, then writes
+    // nothing while the models take the new folder's data, until FolderOpened or OpenRefused.
+    void OpeningFolder();
+    void OpenRefused();
     // Before the window goes: writes what is due and waits until it is on disk.
     void Finish();
 
@@ -75,6 +79,7 @@ class RecoveryCopies {
     TileMapClass SavedMaps_;
     // A copy of this session's edits may be on disk: the data as saved again removes it.
     bool CopyWritten_ = false;
+    bool Opening_ = false;
     std::optional<RecoveryCopy> Offered_;
     std::string Note_;  // what this class put on the status line
 };

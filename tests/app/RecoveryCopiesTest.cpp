@@ -157,6 +157,20 @@ TEST_F(RecoveryCopiesTest, OpeningAnotherFolderOrQuittingKeepsTheEditsNotYetCopi
     EXPECT_EQ(Read(GameCopy()).Tiles, edited);
 }
 
+TEST_F(RecoveryCopiesTest, ATickWhileAnotherFolderIsOpeningLeavesTheCopyOfTheEditsAlone) {
+    WriteGame("other", SolidTiles(2));
+    Edit();
+    const std::string edited = Tiles->Compress();
+    // The window lets timer events through while it lays itself out for the opened folder.
+    VariableModule::Palette->PendingEvents(
+        [this] { dynamic_cast<MemoryTimer&>(form.RecoveryTimer()).Tick(); });
+    Open(root / "other");
+    Copies().WaitForWrites();
+    ASSERT_EQ(Tiles->Count(), 2);
+    EXPECT_EQ(Read(GameCopy()).Tiles, edited);
+    EXPECT_FALSE(FileService::FileExists(CopyOf(root / "other")));
+}
+
 // The edits of one session, killed off after its copy was written, and a second session on the
 // same folder and data folder.
 class RecoverySessionTest : public RecoveryCopiesTest,
