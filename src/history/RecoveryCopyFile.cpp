@@ -1,5 +1,6 @@
 #include "history/RecoveryCopyFile.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -52,7 +53,7 @@ class FieldReader {
     }
 
     std::size_t At() const { return At_; }
-    void Skip(std::size_t Count) { At_ += Count; }
+    void Skip(std::size_t Count) { At_ = std::min(At_ + Count, Bytes_.size()); }
 
   private:
     void Need(std::size_t Count, const std::string& What) const {
