@@ -40,6 +40,7 @@ void EditCommands::ShowStep(const EditStep& Step) {
             ShowAddedOrRemovedTile(Step);
             break;
         case EditAction::Import:
+        case EditAction::Recover:
             Form_.TheTileSheetCommands().ShowNewTileSet();
             break;
     }

@@ -3,6 +3,8 @@
 #include "app/ArtworkCommands.h"
 #include "app/EditCommands.h"
 #include "app/OpenCommand.h"
+#include "app/RecoverCommand.h"
+#include "app/RecoveryCopies.h"
 #include "app/SaveCommand.h"
 #include "app/StandardFormFunctionsModule.h"
 #include "app/TileCommands.h"
@@ -49,7 +51,9 @@ MainForm::MainForm(Platform& Services, std::string StartFolder)
       TileCommands_(std::make_unique<TileCommands>(*this)),
       EditCommands_(std::make_unique<EditCommands>(*this)),
       TileSheetCommands_(std::make_unique<TileSheetCommands>(*this)),
-      ArtworkCommands_(std::make_unique<ArtworkCommands>(*this)) {
+      ArtworkCommands_(std::make_unique<ArtworkCommands>(*this)),
+      RecoverCommand_(std::make_unique<RecoverCommand>(*this)),
+      Recovery_(std::make_unique<RecoveryCopies>(*this)) {
     Form_.Caption("Tessarine ...");
     Surface& client = Form_.Client();
     TileViewContainer_ = Services_.NewSurface(client, true);
@@ -65,6 +69,7 @@ MainForm::MainForm(Platform& Services, std::string StartFolder)
     HighlightTimer_ = Services_.NewTimer();
     PaletteHoverTimer_ = Services_.NewTimer();
     PaletteHoverTimer_->Interval(100);
+    RecoveryTimer_ = Services_.NewTimer();
 
     // Design-time places and colours; the layout sets the places at every resize.
     const std::int32_t face = Services_.TheSystemColors().ButtonFace();
@@ -119,6 +124,7 @@ void MainForm::CreateMenus() {
     FileMenuSep01_ = s.NewMenuItem(*FileMenu_, "-", "");
     FileSave_ = s.NewMenuItem(*FileMenu_, "&Save", "Ctrl+S");
     FileSaveTo_ = s.NewMenuItem(*FileMenu_, "Save &to ...", "Ctrl+F2");
+    FileRecover_ = s.NewMenuItem(*FileMenu_, "Re&cover unsaved edits ...", "");
     FileMenuSep02_ = s.NewMenuItem(*FileMenu_, "-", "");
     FileExportTiles_ = s.NewMenuItem(*FileMenu_, "&Export tiles ...", "");
     FileImportTiles_ = s.NewMenuItem(*FileMenu_, "&Import tiles ...", "");
@@ -151,6 +157,7 @@ void MainForm::ConnectEvents() {
         EndsStep(EditAction::Stroke, [&] { Form_MouseUp(Button, Shift, X, Y); });
     });
     PaletteHoverTimer_->OnTick([this] { PaletteHoverTimer_Timer(); });
+    RecoveryTimer_->OnTick([this] { Recovery_->RecoveryTimer_Timer(); });
 
     TileViewer_->OnMouseUp([this](std::int16_t Button, std::int16_t Shift, float X, float Y) {
         TileView_->TileViewer_MouseUp(Button, Shift, X, Y);
@@ -177,6 +184,9 @@ void MainForm::ConnectEvents() {
     FileOpen_->OnClick([this] { OpenCommand_->FileOpen_Click(); });
     FileSave_->OnClick([this] { SaveCommand_->FileSave_Click(); });
     FileSaveTo_->OnClick([this] { SaveCommand_->FileSaveTo_Click(); });
+    FileRecover_->OnClick([this] {
+        AsOneStep(EditAction::Recover, [this] { RecoverCommand_->FileRecover_Click(); });
+    });
     FileQuit_->OnClick([this] { FileQuit_Click(); });
     FileExportTiles_->OnClick([this] { TileSheetCommands_->FileExportTiles_Click(); });
     FileImportTiles_->OnClick([this] {
@@ -226,10 +236,14 @@ void MainForm::EndsStep(EditAction What, const std::function<void()>& Action) {
 void MainForm::Form_Load() {
     VariableModule::CreateModelObjects();
     History_ = std::make_unique<EditHistory>(VariableModule::Tiles, VariableModule::TileMaps);
-    History_->OnChange([this] { EditCommands_->UpdateMenu(); });
+    History_->OnChange([this] {
+        EditCommands_->UpdateMenu();
+        Recovery_->DataChanged();
+    });
 
     FileSave_->Enabled(false);
     FileSaveTo_->Enabled(false);
+    FileRecover_->Enabled(false);
     FileExportTiles_->Enabled(false);
     FileImportTiles_->Enabled(false);
     FileImportArtwork_->Enabled(false);
@@ -271,6 +285,8 @@ void MainForm::Form_Resize() {
 }
 
 void MainForm::Form_Unload() {
+    // What is not saved stays recoverable: the copy due is written before the data go.
+    Recovery_->Finish();
     History_.reset();
     VariableModule::ReleaseModelObjects();
     // The timers go with the window: no tick may reach the released model objects.

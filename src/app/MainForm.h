@@ -22,6 +22,8 @@ class FrameView;
 class MenuItem;
 class OpenCommand;
 class Platform;
+class RecoverCommand;
+class RecoveryCopies;
 class SaveCommand;
 class TileCommands;
 class TileSheetCommands;
@@ -71,6 +73,7 @@ class MainForm {
     ScrollBar& TileMapViewScroll() { return *TileMapViewScroll_; }
     Timer& HighlightTimer() { return *HighlightTimer_; }
     Timer& PaletteHoverTimer() { return *PaletteHoverTimer_; }
+    Timer& RecoveryTimer() { return *RecoveryTimer_; }
     Label& lblPenContainer() { return lblPenContainer_; }
     Label& lblReplacerContainer() { return lblReplacerContainer_; }
     Label& lblColorPickContainer() { return lblColorPickContainer_; }
@@ -80,6 +83,7 @@ class MainForm {
     MenuItem& FileMenuSep01() { return *FileMenuSep01_; }
     MenuItem& FileSave() { return *FileSave_; }
     MenuItem& FileSaveTo() { return *FileSaveTo_; }
+    MenuItem& FileRecover() { return *FileRecover_; }
     MenuItem& FileMenuSep02() { return *FileMenuSep02_; }
     MenuItem& FileExportTiles() { return *FileExportTiles_; }
     MenuItem& FileImportTiles() { return *FileImportTiles_; }
@@ -162,6 +166,8 @@ class MainForm {
     EditCommands& TheEditCommands() { return *EditCommands_; }
     TileSheetCommands& TheTileSheetCommands() { return *TileSheetCommands_; }
     ArtworkCommands& TheArtworkCommands() { return *ArtworkCommands_; }
+    RecoverCommand& TheRecoverCommand() { return *RecoverCommand_; }
+    RecoveryCopies& TheRecoveryCopies() { return *Recovery_; }
     // The undo history of the tiles and tile maps; it exists from start-up to unloading.
     EditHistory& History() { return *History_; }
 
@@ -202,6 +208,7 @@ class MainForm {
     std::unique_ptr<ScrollBar> TileMapViewScroll_;
     std::unique_ptr<Timer> HighlightTimer_;
     std::unique_ptr<Timer> PaletteHoverTimer_;
+    std::unique_ptr<Timer> RecoveryTimer_;
     Label lblPenContainer_;
     Label lblReplacerContainer_;
     Label lblColorPickContainer_;
@@ -211,6 +218,7 @@ class MainForm {
     std::unique_ptr<MenuItem> FileMenuSep01_;
     std::unique_ptr<MenuItem> FileSave_;
     std::unique_ptr<MenuItem> FileSaveTo_;
+    std::unique_ptr<MenuItem> FileRecover_;
     std::unique_ptr<MenuItem> FileMenuSep02_;
     std::unique_ptr<MenuItem> FileExportTiles_;
     std::unique_ptr<MenuItem> FileImportTiles_;
@@ -245,6 +253,8 @@ class MainForm {
     std::unique_ptr<TileSheetCommands> TileSheetCommands_;
     std::unique_ptr<ArtworkCommands> ArtworkCommands_;
     std::unique_ptr<EditHistory> History_;
+    std::unique_ptr<RecoverCommand> RecoverCommand_;
+    std::unique_ptr<RecoveryCopies> Recovery_;
 };
 
 }  // namespace tessarine

@@ -6,6 +6,7 @@
 #include "app/FolderModule.h"
 #include "app/GameArchive.h"
 #include "app/MainForm.h"
+#include "app/RecoveryCopies.h"
 #include "app/StandardFormFunctionsModule.h"
 #include "app/VariableModule.h"
 #include "history/EditHistory.h"
@@ -26,7 +27,10 @@ void OpenCommand::OpenChosenFolder(const std::string& Answer) {
         return;
     }
     const std::string folder = StandardFormFunctionsModule::AddBackslash(Answer);
+    // The copy of the folder open until now never takes the next folder's data.
+    Form_.TheRecoveryCopies().OpeningFolder();
     if (!OpenGameData(folder)) {
+        Form_.TheRecoveryCopies().OpenRefused();
         return;
     }
     Form_.GameFolder = folder;
@@ -39,6 +43,7 @@ void OpenCommand::OpenChosenFolder(const std::string& Answer) {
     Form_.TileMenu().Enabled(true);
     // Also when the folder held neither member: the steps belong to the folder opened before.
     Form_.History().Clear();
+    Form_.TheRecoveryCopies().FolderOpened(folder);
 }
 
 bool OpenCommand::OpenGameData(const std::string& Folder) {

@@ -6,6 +6,7 @@
 #include "app/FolderModule.h"
 #include "app/GameDataSaver.h"
 #include "app/MainForm.h"
+#include "app/RecoveryCopies.h"
 #include "app/StandardFormFunctionsModule.h"
 #include "app/VariableModule.h"
 #include "archive/PAKClass.h"
@@ -43,7 +44,9 @@ void SaveCommand::SaveGameData(const std::string& Folder) {
     }
     if (refusal) {
         Show(*refusal);
+        return;
     }
+    Form_.TheRecoveryCopies().Saved(StandardFormFunctionsModule::AddBackslash(Folder));
 }
 
 void SaveCommand::Show(const UserMessage& Shown) {

@@ -39,7 +39,7 @@ struct TileEdit {
 };
 
 // The user actions that make steps, each redrawn its own way when undone or redone.
-enum class EditAction : std::uint8_t { Stroke, Drop, AddTile, RemoveTile, Import };
+enum class EditAction : std::uint8_t { Stroke, Drop, AddTile, RemoveTile, Import, Recover };
 
 // One undoable user action: the changes it made to the tiles and tile maps, in the order they
 // were made. Changes of one kind in a row share one compact list, so a stroke costs six bytes

@@ -7,6 +7,7 @@
 #include "platform/MemoryWindow.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/TemporaryDataFolder.h"
 
 namespace tessarine {
 
@@ -23,6 +24,9 @@ class MemoryPlatform : public Platform {
     Dialogs& TheDialogs() override { return Dialogs_; }
     const SystemColors& TheSystemColors() const override { return Colors_; }
     ImageFiles& TheImageFiles() override { return Images_; }
+    // A temporary folder of its own, unless the test points the platform at another.
+    DataFolder& TheDataFolder() override { return *Data_; }
+    void TheDataFolder(DataFolder& Folder) { Data_ = &Folder; }
 
     std::unique_ptr<Surface> NewSurface(Surface& Parent, bool Framed) override;
     std::unique_ptr<ScrollBar> NewScrollBar(Surface& Parent,
@@ -44,6 +48,8 @@ class MemoryPlatform : public Platform {
     MemorySystemColors Colors_;
     MemoryWindow Window_;
     MemoryImageFiles Images_;
+    TemporaryDataFolder OwnData_;
+    DataFolder* Data_ = &OwnData_;
 };
 
 }  // namespace tessarine

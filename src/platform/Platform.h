@@ -7,6 +7,7 @@
 
 namespace tessarine {
 
+class DataFolder;
 class Dialogs;
 class ImageFiles;
 class MenuItem;
@@ -28,6 +29,8 @@ class Platform {
     virtual Dialogs& TheDialogs() = 0;
     virtual const SystemColors& TheSystemColors() const = 0;
     virtual ImageFiles& TheImageFiles() = 0;
+    // Where the program keeps its own files for this user.
+    virtual DataFolder& TheDataFolder() = 0;
 
     // A drawing surface inside Parent's inner area, with a sunken frame 2 pixels wide on each
     // side when Framed.

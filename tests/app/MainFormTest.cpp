@@ -64,6 +64,7 @@ TEST_F(MainFormTest, OffersOnlyOpenAndQuitAtStartUp) {
         {form.FileMenuSep01(), "-", "", true},
         {form.FileSave(), "&Save", "Ctrl+S", false},
         {form.FileSaveTo(), "Save &to ...", "Ctrl+F2", false},
+        {form.FileRecover(), "Re&cover unsaved edits ...", "", false},
         {form.FileMenuSep02(), "-", "", true},
         {form.FileExportTiles(), "&Export tiles ...", "", false},
         {form.FileImportTiles(), "&Import tiles ...", "", false},

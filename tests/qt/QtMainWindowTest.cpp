@@ -77,6 +77,7 @@ TEST(QtMainWindowTest, ShowsTheMenusAndCaptionAndQuitsThroughQuit) {
         {"-", "", true},
         {"&Save", "Ctrl+S", false},
         {"Save &to ...", "Ctrl+F2", false},
+        {"Re&cover unsaved edits ...", "", false},
         {"-", "", true},
         {"&Export tiles ...", "", false},
         {"&Import tiles ...", "", false},

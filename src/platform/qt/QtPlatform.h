@@ -2,6 +2,7 @@
 
 #include "platform/EventGuard.h"
 #include "platform/Platform.h"
+#include "platform/qt/QtDataFolder.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtImageFiles.h"
 #include "platform/qt/QtScreen.h"
@@ -22,6 +23,7 @@ class QtPlatform : public Platform {
     Dialogs& TheDialogs() override { return Dialogs_; }
     const SystemColors& TheSystemColors() const override { return Colors_; }
     ImageFiles& TheImageFiles() override { return Images_; }
+    DataFolder& TheDataFolder() override { return Data_; }
 
     std::unique_ptr<Surface> NewSurface(Surface& Parent, bool Framed) override;
     std::unique_ptr<ScrollBar> NewScrollBar(Surface& Parent,
@@ -41,6 +43,7 @@ class QtPlatform : public Platform {
     QtSystemColors Colors_;
     QtWindow Window_;
     QtImageFiles Images_;
+    QtDataFolder Data_;
 };
 
 }  // namespace tessarine
