@@ -6,11 +6,11 @@
 // read the medians.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "PixelFill.h"
 #include "app/MainForm.h"
 #include "app/VariableModule.h"
 #include "platform/MemoryPlatform.h"
@@ -82,14 +82,7 @@ BENCHMARK(BM_RefreshTileView)
 // The pixels of the tile view for that many tiles: 137 wide, 17 a row of eight and one more.
 void BM_FillTileViewPixels(benchmark::State& state) {
     const std::int64_t rows = (state.range(0) + 7) / 8;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(137 * (17 * rows + 1)));
-    std::uint32_t word = 0xFF000000u;
-    for (auto _ : state) {
-        std::fill(pixels.begin(), pixels.end(), ++word);
-        benchmark::DoNotOptimize(pixels.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    tessarine::bench::FillPixels(state, 137 * (17 * rows + 1));
 }
 BENCHMARK(BM_FillTileViewPixels)->Arg(511)->Arg(15000)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "EditViewFixture.h"
 #include "app/MainForm.h"
 #include "app/VariableModule.h"
 #include "platform/MemoryPlatform.h"
@@ -58,23 +59,14 @@ std::string RandomTile(Dice& dice) {
 
 // Every map with one to four frames whose cells name tiles of the set and some beyond it.
 std::string RandomMaps(Dice& dice, int TileCount) {
-    std::vector<int> words = {27};
-    std::vector<int> body;
-    for (std::size_t m = 0; m < 26; ++m) {
-        words.push_back(28 + static_cast<int>(body.size()));
-        const int cells = (1 + dice.Below(4)) * kTileMapTable[m].Width * kTileMapTable[m].Height;
-        for (int i = 0; i < cells; ++i) {
-            body.push_back(dice.Below(TileCount + 5));
+    std::vector<std::vector<int>> cells(26);
+    for (std::size_t m = 0; m < cells.size(); ++m) {
+        const int count = (1 + dice.Below(4)) * kTileMapTable[m].Width * kTileMapTable[m].Height;
+        for (int i = 0; i < count; ++i) {
+            cells[m].push_back(dice.Below(TileCount + 5));
         }
     }
-    words.push_back(0);
-    words.insert(words.end(), body.begin(), body.end());
-    std::string bytes;
-    for (int word : words) {
-        bytes.push_back(static_cast<char>(word & 0xFF));
-        bytes.push_back(static_cast<char>((word >> 8) & 0xFF));
-    }
-    return bytes;
+    return testing::MapFile(cells);
 }
 
 // What one surface showed after one step.
