@@ -31,6 +31,14 @@ class MemorySurface : public RasterSurface {
     // The texts printed since the last Clear, in printing order.
     const std::vector<PrintedText>& Printed() const { return Printed_; }
 
+    // With PixelByPixel, a block is drawn as SetPixel for each index at natural size and as
+    // FilledRectangle for each square when enlarged: the reference that tests hold the drawing
+    // of whole blocks against.
+    void DrawBlock(double X, double Y, const IndexBlock& Block, const BlockColors& Colors,
+                   int Zoom) override;
+    bool PixelByPixel() const { return PixelByPixel_; }
+    void PixelByPixel(bool vData) { PixelByPixel_ = vData; }
+
     std::int16_t Left() const override { return Left_; }
     void Left(std::int16_t vData) override { Left_ = vData; }
     std::int16_t Top() const override { return Top_; }
@@ -82,6 +90,7 @@ class MemorySurface : public RasterSurface {
     PointerShape Pointer_ = PointerShape::Default;
     CursorPicture Icon_;
     int DragsStarted_ = 0;
+    bool PixelByPixel_ = false;
 };
 
 }  // namespace tessarine

@@ -8,7 +8,9 @@
 
 namespace tessarine {
 
+class BlockColors;
 class EventGuard;
+struct IndexBlock;
 
 // Mouse pointers, numbered as the program's window services number them.
 enum class PointerShape : std::int16_t {
@@ -47,6 +49,12 @@ class Surface {
     virtual void Rectangle(double X1, double Y1, double X2, double Y2, std::int32_t Color) = 0;
     virtual void FilledRectangle(double X1, double Y1, double X2, double Y2,
                                  std::int32_t Color) = 0;
+
+    // Blocks of palette indices (tiles), each index drawn as a square of Zoom x Zoom pixels
+    // in its colour from Colors, with the block's top-left corner at (X, Y): the pixels a
+    // FilledRectangle for every square would set, drawn at once. A Zoom below 1 draws nothing.
+    virtual void DrawBlock(double X, double Y, const IndexBlock& Block, const BlockColors& Colors,
+                           int Zoom) = 0;
 
     // Text in the surface's font (the main window's font), printed in the text colour on a
     // transparent background with its top-left corner at (X, Y).

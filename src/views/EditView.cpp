@@ -6,6 +6,7 @@
 #include "app/MainForm.h"
 #include "app/VariableModule.h"
 #include "platform/CheckedInt.h"
+#include "platform/IndexBlock.h"
 #include "platform/Platform.h"
 #include "platform/ScreenColor.h"
 #include "platform/ScrollBar.h"
@@ -13,6 +14,7 @@
 #include "platform/SystemColors.h"
 #include "views/Centring.h"
 #include "views/MapCell.h"
+#include "views/TilePainter.h"
 
 namespace tessarine {
 namespace {
@@ -81,15 +83,23 @@ void EditView::DrawEditView(bool Clear) {
 void EditView::DrawZoomedTile(std::int16_t X, std::int16_t Y, std::int16_t TileIndex,
                               std::int16_t Zoom) {
     Surface& surface = Form_.FormSurface();
-    const std::string pixels = Tiles->Tile(TileIndex);
+    // A tile string shorter than a tile reads as colour 0 where it ends, as GetPixel does.
+    std::string pixels = Tiles->Tile(TileIndex);
+    pixels.resize(kTileSide * kTileSide, '\0');
     const SquareStyle style = StyleOf(TileIndex);
+    // The squares are drawn whole first; each mark stays inside its own square.
+    surface.DrawBlock(X, Y,
+                      IndexBlock{reinterpret_cast<const unsigned char*>(pixels.data()), kTileSide,
+                                 kTileSide, kTileSide},
+                      TilePainter::TileColors(*Palette, style.Face), std::max<int>(Zoom, 1));
+    if (Zoom <= 1) {
+        return;  // too many colours are not marked at natural size
+    }
     for (int y = 1; y <= kTileSide; ++y) {
         for (int x = 1; x <= kTileSide; ++x) {
-            const std::size_t position = static_cast<std::size_t>(kTileSide * (y - 1) + (x - 1));
-            // A tile string shorter than a tile reads as colour 0 where it ends, as GetPixel does.
-            const std::int16_t color =
-                position < pixels.size() ? static_cast<unsigned char>(pixels[position]) : 0;
-            DrawSquare(surface, X, Y, Zoom, x, y, color, style);
+            const auto color = static_cast<unsigned char>(
+                pixels[static_cast<std::size_t>(kTileSide * (y - 1) + (x - 1))]);
+            DrawSquareMarks(surface, X, Y, Zoom, x, y, color, style);
         }
     }
 }
@@ -106,10 +116,21 @@ EditView::SquareStyle EditView::StyleOf(std::int16_t TileIndex) const {
 
 void EditView::DrawSquare(Surface& Target, int X, int Y, int Zoom, int PixelX, int PixelY,
                           std::int16_t Color, const SquareStyle& Style) {
+    const std::int32_t fill = Color == 0 ? Style.Face : Palette->GetRGB(Color);
     if (Zoom <= 1) {
         // Natural size; too many colours are not marked at this size.
-        Target.SetPixel(X + PixelX - 1, Y + PixelY - 1,
-                        Color == 0 ? Style.Face : Palette->GetRGB(Color));
+        Target.SetPixel(X + PixelX - 1, Y + PixelY - 1, fill);
+        return;
+    }
+    const int x0 = X + Zoom * (PixelX - 1);
+    const int y0 = Y + Zoom * (PixelY - 1);
+    Target.FilledRectangle(x0, y0, x0 + Zoom - 1, y0 + Zoom - 1, fill);
+    DrawSquareMarks(Target, X, Y, Zoom, PixelX, PixelY, Color, Style);
+}
+
+void EditView::DrawSquareMarks(Surface& Target, int X, int Y, int Zoom, int PixelX, int PixelY,
+                               std::int16_t Color, const SquareStyle& Style) {
+    if (Color != 0 && !Style.TooMany) {
         return;
     }
     const int x0 = X + Zoom * (PixelX - 1);
@@ -123,10 +144,7 @@ void EditView::DrawSquare(Surface& Target, int X, int Y, int Zoom, int PixelX, i
         Target.Line(x1 - 1, y0 + 1, x0 + 1, y1 - 1, Cross);
     };
     if (Color == 0) {
-        Target.FilledRectangle(x0, y0, x1, y1, Style.Face);
         frameAndCross(Style.Shadow, Style.Shadow);
-    } else {
-        Target.FilledRectangle(x0, y0, x1, y1, Palette->GetRGB(Color));
     }
     if (Style.TooMany) {
         frameAndCross(kTooManyFrame, kTooManyCross);

@@ -98,8 +98,10 @@ void TileMapView::DrawTileMapList() {
     viewer.Width(kListWidth);
     // Sized before the rows are drawn: the surface keeps only what falls inside it.
     viewer.Height(kListHeight);
+    const TilePainter painter(*VariableModule::Palette,
+                              Form_.Services().TheSystemColors().ButtonFace());
     for (std::int16_t m = 1; m <= kMaps; ++m) {
-        DrawRow(m, 1 + kRowHeight * (m - 1));
+        DrawRow(painter, m, 1 + kRowHeight * (m - 1));
     }
     // Two rows are in sight at a time.
     ScrollSettings{.Min = 0, .Max = kMaps - 2, .SmallChange = 1, .LargeChange = 1, .Value = 0}
@@ -107,10 +109,9 @@ void TileMapView::DrawTileMapList() {
 }
 
 // The preview centred in the upper 48 pixels of the row, the title centred below it.
-void TileMapView::DrawRow(std::int16_t MapIndex, int RowTop) {
+void TileMapView::DrawRow(const TilePainter& Painter, std::int16_t MapIndex, int RowTop) {
     Surface& viewer = Form_.TileMapViewer();
     const SystemColors& colors = Form_.Services().TheSystemColors();
-    const TilePainter painter(*VariableModule::Palette, colors.ButtonFace());
     const TilesClass& tiles = *VariableModule::Tiles;
     const Preview preview = PreviewOf(MapIndex);
     const int left = CentredStart(kPreviewWidth, kTileSide * preview.Across);
@@ -118,7 +119,7 @@ void TileMapView::DrawRow(std::int16_t MapIndex, int RowTop) {
     for (std::size_t i = 0; i < preview.Cells.size(); ++i) {
         const int cx = static_cast<int>(i) % preview.Across;
         const int cy = static_cast<int>(i) / preview.Across;
-        painter.Draw(viewer, left + kTileSide * cx, top + kTileSide * cy,
+        Painter.Draw(viewer, left + kTileSide * cx, top + kTileSide * cy,
                      tiles.Tile(TileOfEntry(tiles, preview.Cells[i])));
     }
     const std::string title = VariableModule::TileMaps->Title(MapIndex);

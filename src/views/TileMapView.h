@@ -7,6 +7,7 @@
 namespace tessarine {
 
 class MainForm;
+class TilePainter;
 
 // The list of the 26 tile maps in TileMapViewer, each row a preview and its title, and the
 // selection of a map by a click, which enters tile-map mode.
@@ -31,7 +32,7 @@ class TileMapView {
     void TileMapViewScroll_Change();
 
   private:
-    void DrawRow(std::int16_t MapIndex, int RowTop);
+    void DrawRow(const TilePainter& Painter, std::int16_t MapIndex, int RowTop);
 
     MainForm& Form_;
 };
