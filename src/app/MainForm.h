@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,6 +17,10 @@ class EditCommands;
 class EditHistory;
 enum class EditAction : std::uint8_t;
 class EditView;
+class KeyCommands;
+class MouseWheel;
+class OpenRecentCommand;
+class StatusLine;
 class EditingTools;
 class FrameView;
 class MenuItem;
@@ -76,6 +81,9 @@ class MainForm {
 
     MenuItem& FileMenu() { return *FileMenu_; }
     MenuItem& FileOpen() { return *FileOpen_; }
+    MenuItem& FileOpenRecent() { return *FileOpenRecent_; }
+    // The commands of "Open &recent", Position 1 to 8.
+    MenuItem& FileRecent(std::size_t Position) { return *FileRecent_.at(Position - 1); }
     MenuItem& FileMenuSep01() { return *FileMenuSep01_; }
     MenuItem& FileSave() { return *FileSave_; }
     MenuItem& FileSaveTo() { return *FileSaveTo_; }
@@ -158,6 +166,10 @@ class MainForm {
     TileCommands& TheTileCommands() { return *TileCommands_; }
     EditCommands& TheEditCommands() { return *EditCommands_; }
     TileSheetCommands& TheTileSheetCommands() { return *TileSheetCommands_; }
+    OpenRecentCommand& TheOpenRecentCommand() { return *OpenRecentCommand_; }
+    KeyCommands& TheKeyCommands() { return *KeyCommands_; }
+    MouseWheel& TheMouseWheel() { return *MouseWheel_; }
+    StatusLine& TheStatusLine() { return *StatusLine_; }
     // The undo history of the tiles and tile maps; it exists from start-up to unloading.
     EditHistory& History() { return *History_; }
 
@@ -175,6 +187,7 @@ class MainForm {
     void Form_Unload();
     void Form_MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void Form_MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y);
+    void Form_MouseLeave();
     void PaletteHoverTimer_Timer();
 
     void FileQuit_Click();
@@ -204,6 +217,8 @@ class MainForm {
 
     std::unique_ptr<MenuItem> FileMenu_;
     std::unique_ptr<MenuItem> FileOpen_;
+    std::unique_ptr<MenuItem> FileOpenRecent_;
+    std::array<std::unique_ptr<MenuItem>, 8> FileRecent_;
     std::unique_ptr<MenuItem> FileMenuSep01_;
     std::unique_ptr<MenuItem> FileSave_;
     std::unique_ptr<MenuItem> FileSaveTo_;
@@ -237,6 +252,10 @@ class MainForm {
     std::unique_ptr<TileCommands> TileCommands_;
     std::unique_ptr<EditCommands> EditCommands_;
     std::unique_ptr<TileSheetCommands> TileSheetCommands_;
+    std::unique_ptr<OpenRecentCommand> OpenRecentCommand_;
+    std::unique_ptr<KeyCommands> KeyCommands_;
+    std::unique_ptr<MouseWheel> MouseWheel_;
+    std::unique_ptr<StatusLine> StatusLine_;
     std::unique_ptr<EditHistory> History_;
 };
 

@@ -9,6 +9,7 @@
 #include "app/FolderModule.h"
 #include "app/GameArchive.h"
 #include "app/MainForm.h"
+#include "app/OpenRecentCommand.h"
 #include "app/StandardFormFunctionsModule.h"
 #include "app/Texts.h"
 #include "app/VariableModule.h"
@@ -55,9 +56,9 @@ void CheckTileFile(const PAKFileClass& Member, const std::string& ArchivePath) {
 }  // namespace
 
 void OpenCommand::FileOpen_Click() {
-    OpenChosenFolder(FolderModule::BrowseForFolder(Form_.Services().TheDialogs(),
-                                                   "Please select a folder containing "
-                                                   "\"DUNE.PAK\" :"));
+    OpenChosenFolder(FolderModule::BrowseForFolder(
+        Form_.Services().TheDialogs(), "Please select a folder containing \"DUNE.PAK\" :",
+        Form_.TheOpenRecentCommand().LastFolder()));
 }
 
 void OpenCommand::OpenChosenFolder(const std::string& Answer) {
@@ -69,6 +70,7 @@ void OpenCommand::OpenChosenFolder(const std::string& Answer) {
         return;
     }
     Form_.GameFolder = folder;
+    Form_.TheOpenRecentCommand().Opened(folder);
     Form_.FileSave().Enabled(true);
     Form_.FileSaveTo().Enabled(true);
     Form_.FileExportTiles().Enabled(true);
