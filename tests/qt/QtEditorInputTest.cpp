@@ -122,17 +122,19 @@ TEST_F(QtEditorInputTest, TheStatusBarShowsWhatIsUnderThePointer) {
 TEST(QtSettingsStoreTest, WhatOneStoreKeepsTheNextReadsFromTheConfigurationFolder) {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     ASSERT_NE(config, nullptr);
-    const std::vector<std::string> folders = {"/games/one", "/games/zw\xC3\xB6lf & more"};
+    const std::vector<std::string> folders = {"/games/one", "/games/zw\xC3\xB6lf, more & \"more\""};
     {
         QtSettingsStore store;
         store.TextList("Test/Folders", folders);
         store.Text("Test/Last", "/games/one");
+        store.TextList("Test/One", {folders[1]});
     }
     EXPECT_TRUE(
         std::filesystem::exists(std::filesystem::path(config) / "Tessarine" / "Tessarine.conf"));
     const QtSettingsStore again;
     EXPECT_EQ(again.TextList("Test/Folders"), folders);
     EXPECT_EQ(again.Text("Test/Last"), "/games/one");
+    EXPECT_EQ(again.TextList("Test/One"), std::vector<std::string>{folders[1]});
     EXPECT_TRUE(again.TextList("Test/None").empty());
     EXPECT_EQ(again.Text("Test/None"), "");
     ClearSettings();
