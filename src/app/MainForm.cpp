@@ -214,6 +214,9 @@ void MainForm::ConnectEvents() {
     FrameViewScroll_->OnScroll([this] { FrameView_->FrameViewScroll_Change(); });
 
     FileOpen_->OnClick([this] { OpenCommand_->FileOpen_Click(); });
+    for (std::size_t i = 0; i < FileRecent_.size(); ++i) {
+        FileRecent_[i]->OnClick([this, i] { OpenRecentCommand_->FileRecent_Click(i + 1); });
+    }
     FileSave_->OnClick([this] { SaveCommand_->FileSave_Click(); });
     FileSaveTo_->OnClick([this] { SaveCommand_->FileSaveTo_Click(); });
     FileQuit_->OnClick([this] { FileQuit_Click(); });
@@ -222,9 +225,6 @@ void MainForm::ConnectEvents() {
         AsOneStep(EditAction::Import, [this] { TileSheetCommands_->FileImportTiles_Click(); });
     });
     EditUndo_->OnClick([this] { EditCommands_->EditUndo_Click(); });
-    for (std::size_t i = 0; i < FileRecent_.size(); ++i) {
-        FileRecent_[i]->OnClick([this, i] { OpenRecentCommand_->FileRecent_Click(i + 1); });
-    }
     EditRedo_->OnClick([this] { EditCommands_->EditRedo_Click(); });
     TileAddNew_->OnClick(
         [this] { AsOneStep(EditAction::AddTile, [this] { TileCommands_->TileAddNew_Click(); }); });

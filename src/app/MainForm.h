@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RecentFolders.h"
 #include "platform/Label.h"
 
 namespace tessarine {
@@ -82,7 +83,7 @@ class MainForm {
     MenuItem& FileMenu() { return *FileMenu_; }
     MenuItem& FileOpen() { return *FileOpen_; }
     MenuItem& FileOpenRecent() { return *FileOpenRecent_; }
-    // The commands of "Open &recent", Position 1 to 8.
+    // The commands of "Open &recent", Position 1 to RecentFolders::MaxFolders.
     MenuItem& FileRecent(std::size_t Position) { return *FileRecent_.at(Position - 1); }
     MenuItem& FileMenuSep01() { return *FileMenuSep01_; }
     MenuItem& FileSave() { return *FileSave_; }
@@ -218,7 +219,7 @@ class MainForm {
     std::unique_ptr<MenuItem> FileMenu_;
     std::unique_ptr<MenuItem> FileOpen_;
     std::unique_ptr<MenuItem> FileOpenRecent_;
-    std::array<std::unique_ptr<MenuItem>, 8> FileRecent_;
+    std::array<std::unique_ptr<MenuItem>, RecentFolders::MaxFolders> FileRecent_;
     std::unique_ptr<MenuItem> FileMenuSep01_;
     std::unique_ptr<MenuItem> FileSave_;
     std::unique_ptr<MenuItem> FileSaveTo_;
