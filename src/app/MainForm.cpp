@@ -2,11 +2,14 @@
 
 #include "app/ArtworkCommands.h"
 #include "app/EditCommands.h"
+#include "app/KeyCommands.h"
 #include "app/OpenCommand.h"
 #include "app/RecoverCommand.h"
 #include "app/RecoveryCopies.h"
+#include "app/OpenRecentCommand.h"
 #include "app/SaveCommand.h"
 #include "app/StandardFormFunctionsModule.h"
+#include "app/StatusLine.h"
 #include "app/TileCommands.h"
 #include "app/TileSheetCommands.h"
 #include "app/VariableModule.h"
@@ -25,6 +28,7 @@
 #include "views/EditView.h"
 #include "views/EditingTools.h"
 #include "views/FrameView.h"
+#include "views/MouseWheel.h"
 #include "views/TileMapView.h"
 #include "views/TileView.h"
 #include "views/ToolStrip.h"
@@ -52,6 +56,10 @@ MainForm::MainForm(Platform& Services, std::string StartFolder)
       EditCommands_(std::make_unique<EditCommands>(*this)),
       TileSheetCommands_(std::make_unique<TileSheetCommands>(*this)),
       ArtworkCommands_(std::make_unique<ArtworkCommands>(*this)),
+      OpenRecentCommand_(std::make_unique<OpenRecentCommand>(*this)),
+      KeyCommands_(std::make_unique<KeyCommands>(*this)),
+      MouseWheel_(std::make_unique<MouseWheel>(*this)),
+      StatusLine_(std::make_unique<StatusLine>(*this)),
       RecoverCommand_(std::make_unique<RecoverCommand>(*this)),
       Recovery_(std::make_unique<RecoveryCopies>(*this)) {
     Form_.Caption("Tessarine ...");
@@ -121,6 +129,10 @@ void MainForm::CreateMenus() {
     Platform& s = Services_;
     FileMenu_ = s.NewMenu("&File");
     FileOpen_ = s.NewMenuItem(*FileMenu_, "&Open ...", "Ctrl+O");
+    FileOpenRecent_ = s.NewSubMenu(*FileMenu_, "Open &recent");
+    for (auto& item : FileRecent_) {
+        item = s.NewMenuItem(*FileOpenRecent_, "", "");
+    }
     FileMenuSep01_ = s.NewMenuItem(*FileMenu_, "-", "");
     FileSave_ = s.NewMenuItem(*FileMenu_, "&Save", "Ctrl+S");
     FileSaveTo_ = s.NewMenuItem(*FileMenu_, "Save &to ...", "Ctrl+F2");
@@ -156,6 +168,12 @@ void MainForm::ConnectEvents() {
     FormSurface().OnMouseUp([this](std::int16_t Button, std::int16_t Shift, float X, float Y) {
         EndsStep(EditAction::Stroke, [&] { Form_MouseUp(Button, Shift, X, Y); });
     });
+    FormSurface().OnMouseWheel([this](std::int16_t Notches, std::int16_t, float X, float Y) {
+        MouseWheel_->Form_MouseWheel(Notches, X, Y);
+    });
+    FormSurface().OnMouseLeave([this] { Form_MouseLeave(); });
+    Form_.OnKeyDown(
+        [this](KeyCode Key, std::int16_t Shift) { return KeyCommands_->Form_KeyDown(Key, Shift); });
     PaletteHoverTimer_->OnTick([this] { PaletteHoverTimer_Timer(); });
     RecoveryTimer_->OnTick([this] { Recovery_->RecoveryTimer_Timer(); });
 
@@ -164,7 +182,14 @@ void MainForm::ConnectEvents() {
     });
     TileViewer_->OnMouseMove([this](std::int16_t Button, std::int16_t Shift, float X, float Y) {
         DragDrop_->TileViewer_MouseMove(Button, Shift, X, Y);
+        StatusLine_->OverTileView(X, Y);
     });
+    TileViewer_->OnMouseLeave([this] { StatusLine_->Clear(); });
+    for (Surface* wheeled : {TileViewer_.get(), TileViewContainer_.get()}) {
+        wheeled->OnMouseWheel([this](std::int16_t Notches, std::int16_t, float, float) {
+            MouseWheel_->TileView_MouseWheel(Notches);
+        });
+    }
     TileViewer_->OnDragDrop([this](float X, float Y) { DragDrop_->TileViewer_DragDrop(X, Y); });
     FormSurface().OnDragOver([this](float X, float Y) { DragDrop_->Form_DragOver(X, Y); });
     FormSurface().OnDragDrop([this](float X, float Y) {
@@ -176,12 +201,33 @@ void MainForm::ConnectEvents() {
     TileMapViewer_->OnMouseUp([this](std::int16_t Button, std::int16_t Shift, float X, float Y) {
         TileMapView_->TileMapViewer_MouseUp(Button, Shift, X, Y);
     });
+    TileMapViewer_->OnMouseMove(
+        [this](std::int16_t, std::int16_t, float, float Y) { StatusLine_->OverTileMapList(Y); });
+    TileMapViewer_->OnMouseLeave([this] { StatusLine_->Clear(); });
+    for (Surface* wheeled : {TileMapViewer_.get(), TileMapViewContainer_.get()}) {
+        wheeled->OnMouseWheel([this](std::int16_t Notches, std::int16_t, float, float) {
+            MouseWheel_->TileMapView_MouseWheel(Notches);
+        });
+    }
+    FrameViewContainer_->OnMouseWheel([this](std::int16_t Notches, std::int16_t, float, float) {
+        MouseWheel_->FrameView_MouseWheel(Notches);
+    });
+    // Over the containers' own pixels (frames, captions, the space beside a short list) the
+    // status line has nothing to tell.
+    for (Surface* container :
+         {TileViewContainer_.get(), FrameViewContainer_.get(), TileMapViewContainer_.get()}) {
+        container->OnMouseMove(
+            [this](std::int16_t, std::int16_t, float, float) { StatusLine_->Clear(); });
+    }
     TileMapViewScroll_->OnChange([this] { TileMapView_->TileMapViewScroll_Change(); });
     TileMapViewScroll_->OnScroll([this] { TileMapView_->TileMapViewScroll_Change(); });
     FrameViewScroll_->OnChange([this] { FrameView_->FrameViewScroll_Change(); });
     FrameViewScroll_->OnScroll([this] { FrameView_->FrameViewScroll_Change(); });
 
     FileOpen_->OnClick([this] { OpenCommand_->FileOpen_Click(); });
+    for (std::size_t i = 0; i < FileRecent_.size(); ++i) {
+        FileRecent_[i]->OnClick([this, i] { OpenRecentCommand_->FileRecent_Click(i + 1); });
+    }
     FileSave_->OnClick([this] { SaveCommand_->FileSave_Click(); });
     FileSaveTo_->OnClick([this] { SaveCommand_->FileSaveTo_Click(); });
     FileRecover_->OnClick([this] {
@@ -251,6 +297,7 @@ void MainForm::Form_Load() {
     EditCommands_->UpdateMenu();
     TileMenu_->Enabled(false);
     TileMapMenu_->Enabled(false);
+    OpenRecentCommand_->UpdateMenu();
 
     HighlightColors[1] = ScreenColor(0, 0, 0);
     HighlightColors[2] = ScreenColor(51, 51, 51);
@@ -298,6 +345,18 @@ void MainForm::Form_Unload() {
 void MainForm::Form_MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) {
     VariableModule::Palette->MouseMove(Button, Shift, X, Y);
     EditingTools_->MouseMove(Button, X, Y);
+    StatusLine_->OverWindow(X, Y);
+}
+
+// Leaving the window surface, or going on to one of its views, counts as a move to a spot above
+// and left of it, where there is neither the palette panel nor the edit view: the pen preview
+// and the hover ring are erased.
+void MainForm::Form_MouseLeave() {
+    constexpr float kNowhere = -1;
+    if (!VariableModule::Palette) {
+        return;  // the window is closing: the models are gone
+    }
+    Form_MouseMove(0, 0, kNowhere, kNowhere);
 }
 
 void MainForm::Form_MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/RecentFolders.h"
 #include "platform/Label.h"
 
 namespace tessarine {
@@ -17,6 +19,10 @@ class EditCommands;
 class EditHistory;
 enum class EditAction : std::uint8_t;
 class EditView;
+class KeyCommands;
+class MouseWheel;
+class OpenRecentCommand;
+class StatusLine;
 class EditingTools;
 class FrameView;
 class MenuItem;
@@ -80,6 +86,9 @@ class MainForm {
 
     MenuItem& FileMenu() { return *FileMenu_; }
     MenuItem& FileOpen() { return *FileOpen_; }
+    MenuItem& FileOpenRecent() { return *FileOpenRecent_; }
+    // The commands of "Open &recent", Position 1 to RecentFolders::MaxFolders.
+    MenuItem& FileRecent(std::size_t Position) { return *FileRecent_.at(Position - 1); }
     MenuItem& FileMenuSep01() { return *FileMenuSep01_; }
     MenuItem& FileSave() { return *FileSave_; }
     MenuItem& FileSaveTo() { return *FileSaveTo_; }
@@ -168,6 +177,10 @@ class MainForm {
     ArtworkCommands& TheArtworkCommands() { return *ArtworkCommands_; }
     RecoverCommand& TheRecoverCommand() { return *RecoverCommand_; }
     RecoveryCopies& TheRecoveryCopies() { return *Recovery_; }
+    OpenRecentCommand& TheOpenRecentCommand() { return *OpenRecentCommand_; }
+    KeyCommands& TheKeyCommands() { return *KeyCommands_; }
+    MouseWheel& TheMouseWheel() { return *MouseWheel_; }
+    StatusLine& TheStatusLine() { return *StatusLine_; }
     // The undo history of the tiles and tile maps; it exists from start-up to unloading.
     EditHistory& History() { return *History_; }
 
@@ -185,6 +198,7 @@ class MainForm {
     void Form_Unload();
     void Form_MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void Form_MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y);
+    void Form_MouseLeave();
     void PaletteHoverTimer_Timer();
 
     void FileQuit_Click();
@@ -215,6 +229,8 @@ class MainForm {
 
     std::unique_ptr<MenuItem> FileMenu_;
     std::unique_ptr<MenuItem> FileOpen_;
+    std::unique_ptr<MenuItem> FileOpenRecent_;
+    std::array<std::unique_ptr<MenuItem>, RecentFolders::MaxFolders> FileRecent_;
     std::unique_ptr<MenuItem> FileMenuSep01_;
     std::unique_ptr<MenuItem> FileSave_;
     std::unique_ptr<MenuItem> FileSaveTo_;
@@ -252,6 +268,10 @@ class MainForm {
     std::unique_ptr<EditCommands> EditCommands_;
     std::unique_ptr<TileSheetCommands> TileSheetCommands_;
     std::unique_ptr<ArtworkCommands> ArtworkCommands_;
+    std::unique_ptr<OpenRecentCommand> OpenRecentCommand_;
+    std::unique_ptr<KeyCommands> KeyCommands_;
+    std::unique_ptr<MouseWheel> MouseWheel_;
+    std::unique_ptr<StatusLine> StatusLine_;
     std::unique_ptr<EditHistory> History_;
     std::unique_ptr<RecoverCommand> RecoverCommand_;
     std::unique_ptr<RecoveryCopies> Recovery_;

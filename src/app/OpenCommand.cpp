@@ -7,6 +7,7 @@
 #include "app/GameArchive.h"
 #include "app/MainForm.h"
 #include "app/RecoveryCopies.h"
+#include "app/OpenRecentCommand.h"
 #include "app/StandardFormFunctionsModule.h"
 #include "app/VariableModule.h"
 #include "history/EditHistory.h"
@@ -17,9 +18,9 @@
 namespace tessarine {
 
 void OpenCommand::FileOpen_Click() {
-    OpenChosenFolder(FolderModule::BrowseForFolder(Form_.Services().TheDialogs(),
-                                                   "Please select a folder containing "
-                                                   "\"DUNE.PAK\" :"));
+    OpenChosenFolder(FolderModule::BrowseForFolder(
+        Form_.Services().TheDialogs(), "Please select a folder containing \"DUNE.PAK\" :",
+        Form_.TheOpenRecentCommand().LastFolder()));
 }
 
 void OpenCommand::OpenChosenFolder(const std::string& Answer) {
@@ -34,6 +35,7 @@ void OpenCommand::OpenChosenFolder(const std::string& Answer) {
         return;
     }
     Form_.GameFolder = folder;
+    Form_.TheOpenRecentCommand().Opened(folder);
     Form_.FileSave().Enabled(true);
     Form_.FileSaveTo().Enabled(true);
     Form_.FileExportTiles().Enabled(true);

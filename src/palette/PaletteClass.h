@@ -82,6 +82,8 @@ class PaletteClass {
         Panel_.MouseUp(Button, Shift, X, Y);
     }
     void RefreshHover() { Panel_.RefreshHover(); }
+    void ScrollColumns(std::int16_t Columns) { Panel_.ScrollColumns(Columns); }
+    void SwapMouseColors() { Panel_.SwapMouseColors(); }
 
     // The panel's whole state, for reading.
     const PalettePanel& Panel() const { return Panel_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "palette/PaletteClass.h"
 #include "platform/Label.h"
@@ -90,6 +91,17 @@ void PalettePanel::RefreshHover() {
     }
     std::rotate(HoverColors_.rbegin(), HoverColors_.rbegin() + 1, HoverColors_.rend());
     DrawHoverFrame(HoverIndex_);
+}
+
+void PalettePanel::ScrollColumns(std::int16_t Columns) {
+    Scroll(Columns);
+}
+
+void PalettePanel::SwapMouseColors() {
+    DrawSwatchFrame(MouseColor1_, BackColor_);
+    std::swap(MouseColor1_, MouseColor2_);
+    DrawColorIndicator();
+    DrawSwatchFrame(MouseColor1_, FrameColor_);
 }
 
 void PalettePanel::ComputeLayout() {

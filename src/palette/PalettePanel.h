@@ -81,6 +81,12 @@ class PalettePanel {
     void MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y);
     // One step of the hover ring's animation: the grey ramp moves one pixel along the ring.
     void RefreshHover();
+    // Scrolls the swatches by Columns, as that many clicks on the arrow bar do (negative to
+    // the left); the first and the last column stop it.
+    void ScrollColumns(std::int16_t Columns);
+    // The left and the right button exchange their colours; the indicator and the selection
+    // ring follow.
+    void SwapMouseColors();
 
   private:
     // The one-pixel ring on the grid lines around a swatch, relative to (XPos, YPos); X1 and Y1

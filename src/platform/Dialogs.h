@@ -17,9 +17,9 @@ class Dialogs {
     virtual void ShowMessage(MessageIcon Icon, const std::string& Title,
                              const std::string& Text) = 0;
 
-    // The folder picker, limited to folders of the file system. The chosen folder's path, or ""
-    // when the user cancels.
-    virtual std::string ChooseFolder(const std::string& Title) = 0;
+    // The folder picker, limited to folders of the file system, showing Start first ("" for the
+    // picker's own choice). The chosen folder's path, or "" when the user cancels.
+    virtual std::string ChooseFolder(const std::string& Title, const std::string& Start = "") = 0;
 
     // The file pickers, for a file to write (the user confirms replacing one) and for an
     // existing file to read. Start is the folder or file offered first; Filter names the files

@@ -3,6 +3,7 @@
 #include "platform/EventGuard.h"
 #include "platform/MemoryImageFiles.h"
 #include "platform/MemoryScreen.h"
+#include "platform/MemorySettingsStore.h"
 #include "platform/MemorySystemColors.h"
 #include "platform/MemoryWindow.h"
 #include "platform/Platform.h"
@@ -27,6 +28,7 @@ class MemoryPlatform : public Platform {
     // A temporary folder of its own, unless the test points the platform at another.
     DataFolder& TheDataFolder() override { return *Data_; }
     void TheDataFolder(DataFolder& Folder) { Data_ = &Folder; }
+    SettingsStore& TheSettings() override { return Settings_; }
 
     std::unique_ptr<Surface> NewSurface(Surface& Parent, bool Framed) override;
     std::unique_ptr<ScrollBar> NewScrollBar(Surface& Parent,
@@ -35,11 +37,13 @@ class MemoryPlatform : public Platform {
     std::unique_ptr<MenuItem> NewMenu(const std::string& Caption) override;
     std::unique_ptr<MenuItem> NewMenuItem(MenuItem& Menu, const std::string& Caption,
                                           const std::string& Shortcut) override;
+    std::unique_ptr<MenuItem> NewSubMenu(MenuItem& Menu, const std::string& Caption) override;
 
     MemoryWindow& Form() { return Window_; }
     MemoryScreen& ScreenState() { return Screen_; }
     ScriptedDialogs& Script() { return Dialogs_; }
     MemoryImageFiles& Images() { return Images_; }
+    MemorySettingsStore& Settings() { return Settings_; }
 
   private:
     ScriptedDialogs Dialogs_;
@@ -50,6 +54,7 @@ class MemoryPlatform : public Platform {
     MemoryImageFiles Images_;
     TemporaryDataFolder OwnData_;
     DataFolder* Data_ = &OwnData_;
+    MemorySettingsStore Settings_;
 };
 
 }  // namespace tessarine

@@ -71,6 +71,11 @@ class MemorySurface : public RasterSurface {
     void MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y) {
         RaiseMouseUp(Button, Shift, X, Y);
     }
+    // Delta in wheel units, Surface::WheelDeltaPerNotch to a notch.
+    void MouseWheel(int Delta, std::int16_t Shift, float X, float Y) {
+        RaiseMouseWheel(Delta, Shift, X, Y);
+    }
+    void MouseLeave() { RaiseMouseLeave(); }
     // A drag of this program over the surface and its drop; refused without a drop handler,
     // as the window's surfaces refuse it.
     void DragOver(float X, float Y) { RaiseDragOver(X, Y); }

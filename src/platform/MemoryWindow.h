@@ -42,6 +42,9 @@ class MemoryWindow : public Window {
     std::string StatusText() const override { return StatusText_; }
     void StatusText(const std::string& vData) override { StatusText_ = vData; }
 
+    // A key pressed as the window system would deliver it; whether the program used it.
+    bool KeyDown(KeyCode Key, std::int16_t Shift = 0) { return RaiseKeyDown(Key, Shift); }
+
     bool Unloaded() const { return Unloaded_; }
     // How often the program let pending events through.
     int PendingEventPumps() const { return PendingEventPumps_; }

@@ -7,8 +7,9 @@ void ScriptedDialogs::ShowMessage(MessageIcon Icon, const std::string& Title,
     Messages_.push_back({Icon, Title, Text});
 }
 
-std::string ScriptedDialogs::ChooseFolder(const std::string& Title) {
+std::string ScriptedDialogs::ChooseFolder(const std::string& Title, const std::string& Start) {
     FolderTitles_.push_back(Title);
+    FolderStarts_.push_back(Start);
     return NextAnswer(Answers_);
 }
 

@@ -19,7 +19,7 @@ class ScriptedDialogs : public Dialogs {
     };
 
     void ShowMessage(MessageIcon Icon, const std::string& Title, const std::string& Text) override;
-    std::string ChooseFolder(const std::string& Title) override;
+    std::string ChooseFolder(const std::string& Title, const std::string& Start = "") override;
     std::string ChooseFileToSave(const std::string& Title, const std::string& Start,
                                  const std::string& Filter,
                                  const std::string& DefaultSuffix) override;
@@ -33,6 +33,8 @@ class ScriptedDialogs : public Dialogs {
 
     const std::vector<Message>& Messages() const { return Messages_; }
     const std::vector<std::string>& FolderTitles() const { return FolderTitles_; }
+    // The folder each folder question showed first.
+    const std::vector<std::string>& FolderStarts() const { return FolderStarts_; }
     // Each file question as "Title | Start | Filter", a save question with " | DefaultSuffix".
     const std::vector<std::string>& FileQuestions() const { return FileQuestions_; }
 
@@ -46,6 +48,7 @@ class ScriptedDialogs : public Dialogs {
     std::vector<std::string> FileQuestions_;
     std::vector<Message> Messages_;
     std::vector<std::string> FolderTitles_;
+    std::vector<std::string> FolderStarts_;
 };
 
 }  // namespace tessarine

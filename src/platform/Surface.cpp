@@ -16,6 +16,28 @@ void Surface::RaiseMouseUp(std::int16_t Button, std::int16_t Shift, float X, flo
     }
 }
 
+void Surface::RaiseMouseWheel(int Delta, std::int16_t Shift, float X, float Y) {
+    if ((Delta > 0 && WheelDelta_ < 0) || (Delta < 0 && WheelDelta_ > 0)) {
+        WheelDelta_ = 0;
+    }
+    WheelDelta_ += Delta;
+    const int notches = WheelDelta_ / WheelDeltaPerNotch;
+    if (notches == 0) {
+        return;
+    }
+    WheelDelta_ -= notches * WheelDeltaPerNotch;
+    if (WheelTurned_) {
+        const auto turned = static_cast<std::int16_t>(notches);
+        RunGuarded(Guard_, [&] { WheelTurned_(turned, Shift, X, Y); });
+    }
+}
+
+void Surface::RaiseMouseLeave() {
+    if (PointerLeft_) {
+        RunGuarded(Guard_, PointerLeft_);
+    }
+}
+
 void Surface::RaiseDragOver(float X, float Y) {
     if (DraggedOver_) {
         RunGuarded(Guard_, [&] { DraggedOver_(X, Y); });

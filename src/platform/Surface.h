@@ -23,6 +23,10 @@ enum class PointerShape : std::int16_t {
 // the released button). Shift: 1 shift, 2 control, 4 alt, added together. X and Y are surface
 // pixels.
 using MouseHandler = std::function<void(std::int16_t Button, std::int16_t Shift, float X, float Y)>;
+// Notches: whole turns of the mouse wheel, positive away from the user (scrolling up). Shift
+// and X, Y as for the mouse handlers.
+using WheelHandler =
+    std::function<void(std::int16_t Notches, std::int16_t Shift, float X, float Y)>;
 // X and Y are surface pixels.
 using DragHandler = std::function<void(float X, float Y)>;
 
@@ -36,6 +40,9 @@ using DragHandler = std::function<void(float X, float Y)>;
 // the border, where the image and the child controls live.
 class Surface {
   public:
+    // One notch of an ordinary mouse wheel in the window system's wheel units.
+    static constexpr int WheelDeltaPerNotch = 120;
+
     virtual ~Surface() = default;
 
     virtual std::int32_t BackColor() const = 0;
@@ -90,6 +97,13 @@ class Surface {
     // Mouse moves and button releases over the surface, delivered through the event guard.
     void OnMouseMove(MouseHandler Handler) { MouseMoved_ = std::move(Handler); }
     void OnMouseUp(MouseHandler Handler) { MouseReleased_ = std::move(Handler); }
+    // The mouse wheel over the surface, in whole notches: the small steps of high-resolution
+    // wheels and touchpads are added up until they make one (a turn the other way starts
+    // afresh). Delivered through the event guard.
+    void OnMouseWheel(WheelHandler Handler) { WheelTurned_ = std::move(Handler); }
+    // The pointer left the surface, or went on to one of its child surfaces; delivered through
+    // the event guard.
+    void OnMouseLeave(std::function<void()> Handler) { PointerLeft_ = std::move(Handler); }
     // A drag of this program moving over the surface, and its drop there, delivered through the
     // event guard. A surface without either handler refuses drops.
     void OnDragOver(DragHandler Handler) { DraggedOver_ = std::move(Handler); }
@@ -100,6 +114,10 @@ class Surface {
 
     void RaiseMouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void RaiseMouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y);
+    // Delta in the window system's wheel units, WheelDeltaPerNotch to a notch.
+    void RaiseMouseWheel(int Delta, std::int16_t Shift, float X, float Y);
+    void RaiseMouseLeave();
+    bool TakesWheel() const { return static_cast<bool>(WheelTurned_); }
     bool TakesDrops() const { return DraggedOver_ || Dropped_; }
     void RaiseDragOver(float X, float Y);
     void RaiseDragDrop(float X, float Y);
@@ -108,6 +126,9 @@ class Surface {
     EventGuard* Guard_;
     MouseHandler MouseMoved_;
     MouseHandler MouseReleased_;
+    WheelHandler WheelTurned_;
+    std::function<void()> PointerLeft_;
+    int WheelDelta_ = 0;  // the part of a notch turned so far
     DragHandler DraggedOver_;
     DragHandler Dropped_;
 };

@@ -11,6 +11,7 @@
 #include "platform/Surface.h"
 #include "platform/SystemColors.h"
 #include "views/Centring.h"
+#include "views/KeepInView.h"
 #include "views/MapCell.h"
 #include "views/ScrollSettings.h"
 #include "views/TilePainter.h"
@@ -19,7 +20,7 @@ namespace tessarine {
 
 namespace {
 
-constexpr std::int16_t kMaps = 26;
+constexpr std::int16_t kMaps = TileMapView::ListedMaps;
 constexpr int kRowHeight = 64;
 constexpr int kPreviewWidth = 136;
 constexpr int kPreviewHeight = 48;
@@ -129,17 +130,28 @@ void TileMapView::DrawRow(const TilePainter& Painter, std::int16_t MapIndex, int
                  title);
 }
 
+std::int16_t TileMapView::MapAt(float Y) {
+    const double row = std::floor(static_cast<double>(Y) / kRowHeight) + 1;
+    return static_cast<std::int16_t>(row >= kMaps ? kMaps : (row >= 1 ? row : 1));
+}
+
 void TileMapView::TileMapViewer_MouseUp(std::int16_t Button, std::int16_t, float, float Y) {
     if (Button != 1) {
         return;
     }
-    // Rows are counted from y 0; a point below the last row selects the last map.
-    const double row = std::floor(static_cast<double>(Y) / kRowHeight) + 1;
-    const auto map = static_cast<std::int16_t>(row >= kMaps ? kMaps : (row >= 1 ? row : 1));
+    SelectTileMap(MapAt(Y));
+}
+
+void TileMapView::SelectTileMap(std::int16_t MapIndex) {
     Form_.SelectedTile = 0;
-    Form_.SelectedTileMap = map;
-    Form_.DrawFrameView(map, true);
+    Form_.SelectedTileMap = MapIndex;
+    Form_.DrawFrameView(MapIndex, true);
     Form_.TileMapMenu().Enabled(true);
+}
+
+void TileMapView::RevealTileMap(std::int16_t MapIndex) {
+    const int visible = Form_.TileMapViewContainer().InnerHeight() / kRowHeight;
+    KeepInView(Form_.TileMapViewScroll(), MapIndex - 1, visible);
 }
 
 void TileMapView::TileMapViewScroll_Change() {

@@ -21,12 +21,24 @@ class TileMapView {
         std::vector<std::int16_t> Cells;
     };
 
+    // The list holds the first 26 maps, one row each.
+    static constexpr std::int16_t ListedMaps = 26;
+
     explicit TileMapView(MainForm& Form) : Form_(Form) {}
 
     // Draws every row and resets TileMapViewScroll to the top.
     void DrawTileMapList();
     // The preview of map MapIndex (1 to 26) from the tile maps as they are now.
     static Preview PreviewOf(std::int16_t MapIndex);
+
+    // The map under a point of TileMapViewer: rows are counted from y 0, a point below the last
+    // row names the last map and one above the first row the first.
+    static std::int16_t MapAt(float Y);
+    // Enters tile-map mode with map MapIndex (1 to 26) at its first frame, as a click on its
+    // row does.
+    void SelectTileMap(std::int16_t MapIndex);
+    // Scrolls the list just far enough that the map's row is in sight.
+    void RevealTileMap(std::int16_t MapIndex);
 
     void TileMapViewer_MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void TileMapViewScroll_Change();

@@ -12,6 +12,7 @@
 #include "platform/Surface.h"
 #include "platform/SystemColors.h"
 #include "platform/Timer.h"
+#include "views/KeepInView.h"
 #include "views/ScrollSettings.h"
 #include "views/TilePainter.h"
 
@@ -210,6 +211,14 @@ void TileView::SelectTile(std::int16_t TileIndex, bool OutlineAndMenu) {
     AddHighlight(TileIndex);
     StartHighlight();
     Form_.TileMapMenu().Enabled(false);
+}
+
+std::int16_t TileView::VisibleRows() const {
+    return static_cast<std::int16_t>(std::max(Form_.TileViewContainer().InnerHeight() / kPitch, 1));
+}
+
+void TileView::RevealTile(std::int16_t TileIndex) {
+    KeepInView(Form_.TileViewScroll(), (TileIndex - 1) / kColumns, VisibleRows());
 }
 
 void TileView::TileViewScroll_Change() {

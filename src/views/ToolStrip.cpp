@@ -57,7 +57,11 @@ void ToolStrip::SelectToolAt(float X, float Y) {
         return;
     }
     const double n = std::nearbyint(right - X);
-    Form_.ActiveTool = static_cast<std::int16_t>(3 - std::trunc(n / kToolCellWidth));
+    SelectTool(static_cast<std::int16_t>(3 - std::trunc(n / kToolCellWidth)));
+}
+
+void ToolStrip::SelectTool(std::int16_t Tool) {
+    Form_.ActiveTool = Tool;
     DrawToolStrip();
 }
 

@@ -22,6 +22,9 @@ class ToolStrip {
     // The tool strip rule of a mouse release at (X, Y) on the window surface: a click inside the
     // strip makes its tool active (none for the strip's leftmost column) and redraws the strip.
     void SelectToolAt(float X, float Y);
+    // Makes Tool (1 pen, 2 colour replacer, 3 colour pick) active and redraws the strip, as a
+    // click on its button does.
+    void SelectTool(std::int16_t Tool);
 
   private:
     // The strip's left edge W - PW, as a real number.

@@ -74,6 +74,7 @@ TEST(QtMainWindowTest, ShowsTheMenusAndCaptionAndQuitsThroughQuit) {
     const std::vector<MenuRow> expected = {
         {"&File", "", true},
         {"&Open ...", "Ctrl+O", true},
+        {"Open &recent", "", false},  // no folder opened yet
         {"-", "", true},
         {"&Save", "Ctrl+S", false},
         {"Save &to ...", "Ctrl+F2", false},

@@ -31,10 +31,10 @@ QString FromLocal(const std::string& Path) {
 
 }  // namespace
 
-std::string QtDialogs::ChooseFolder(const std::string& Title) {
+std::string QtDialogs::ChooseFolder(const std::string& Title, const std::string& Start) {
     // Only local folders can be chosen: the dialog offers no other places.
-    return LocalPath(QFileDialog::getExistingDirectory(Owner_, QString::fromStdString(Title),
-                                                       QString(), QFileDialog::ShowDirsOnly));
+    return LocalPath(QFileDialog::getExistingDirectory(
+        Owner_, QString::fromStdString(Title), FromLocal(Start), QFileDialog::ShowDirsOnly));
 }
 
 std::string QtDialogs::ChooseFileToSave(const std::string& Title, const std::string& Start,

@@ -13,7 +13,7 @@ class QtDialogs : public Dialogs {
     void Owner(QWidget* vData) { Owner_ = vData; }
 
     void ShowMessage(MessageIcon Icon, const std::string& Title, const std::string& Text) override;
-    std::string ChooseFolder(const std::string& Title) override;
+    std::string ChooseFolder(const std::string& Title, const std::string& Start = "") override;
     std::string ChooseFileToSave(const std::string& Title, const std::string& Start,
                                  const std::string& Filter,
                                  const std::string& DefaultSuffix) override;

@@ -28,6 +28,13 @@ QtMenuItem::QtMenuItem(QtMenuItem& Menu, const std::string& Caption, const std::
     ApplyEnabled();
 }
 
+QtMenuItem::QtMenuItem(QtMenuItem& Menu, const std::string& Caption, EventGuard* Guard)
+    : MenuItem(Guard), Caption_(Caption), Menu_(&Menu) {
+    OwnMenu_ = Menu.OwnMenu_->addMenu(QString::fromStdString(Caption));
+    Menu.Items_.push_back(this);
+    ApplyEnabled();
+}
+
 QtMenuItem::~QtMenuItem() {
     for (QtMenuItem* item : Items_) {
         item->Menu_ = nullptr;
@@ -39,24 +46,36 @@ QtMenuItem::~QtMenuItem() {
     delete OwnMenu_.data();
 }
 
+void QtMenuItem::Caption(const std::string& vData) {
+    Caption_ = vData;
+    Action()->setText(QString::fromStdString(vData));
+}
+
 void QtMenuItem::Enabled(bool vData) {
     Enabled_ = vData;
     ApplyEnabled();
-    for (QtMenuItem* item : Items_) {
-        item->ApplyEnabled();
-    }
+}
+
+bool QtMenuItem::Visible() const {
+    return Action()->isVisible();
+}
+
+void QtMenuItem::Visible(bool vData) {
+    Action()->setVisible(vData);
 }
 
 QAction* QtMenuItem::Action() const {
     return OwnMenu_ ? OwnMenu_->menuAction() : Command_.data();
 }
 
+bool QtMenuItem::Reachable() const {
+    return Enabled_ && (Menu_ == nullptr || Menu_->Reachable());
+}
+
 void QtMenuItem::ApplyEnabled() {
-    if (OwnMenu_) {
-        OwnMenu_->menuAction()->setEnabled(Enabled_);
-    }
-    if (Command_) {
-        Command_->setEnabled(Enabled_ && (Menu_ == nullptr || Menu_->Enabled_));
+    Action()->setEnabled(Reachable());
+    for (QtMenuItem* item : Items_) {
+        item->ApplyEnabled();
     }
 }
 

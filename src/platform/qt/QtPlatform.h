@@ -6,6 +6,7 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtImageFiles.h"
 #include "platform/qt/QtScreen.h"
+#include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtSystemColors.h"
 #include "platform/qt/QtTextPainter.h"
 #include "platform/qt/QtWindow.h"
@@ -24,6 +25,7 @@ class QtPlatform : public Platform {
     const SystemColors& TheSystemColors() const override { return Colors_; }
     ImageFiles& TheImageFiles() override { return Images_; }
     DataFolder& TheDataFolder() override { return Data_; }
+    SettingsStore& TheSettings() override { return Settings_; }
 
     std::unique_ptr<Surface> NewSurface(Surface& Parent, bool Framed) override;
     std::unique_ptr<ScrollBar> NewScrollBar(Surface& Parent,
@@ -32,6 +34,7 @@ class QtPlatform : public Platform {
     std::unique_ptr<MenuItem> NewMenu(const std::string& Caption) override;
     std::unique_ptr<MenuItem> NewMenuItem(MenuItem& Menu, const std::string& Caption,
                                           const std::string& Shortcut) override;
+    std::unique_ptr<MenuItem> NewSubMenu(MenuItem& Menu, const std::string& Caption) override;
 
     QtWindow& Form() { return Window_; }
 
@@ -44,6 +47,7 @@ class QtPlatform : public Platform {
     QtWindow Window_;
     QtImageFiles Images_;
     QtDataFolder Data_;
+    QtSettingsStore Settings_;
 };
 
 }  // namespace tessarine

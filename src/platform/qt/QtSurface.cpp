@@ -136,6 +136,18 @@ void QtSurface::MouseReleased(std::int16_t Button, std::int16_t Shift, float X, 
     RaiseMouseUp(Button, Shift, X, Y);
 }
 
+bool QtSurface::MouseWheeled(int Delta, std::int16_t Shift, float X, float Y) {
+    if (!TakesWheel()) {
+        return false;
+    }
+    RaiseMouseWheel(Delta, Shift, X, Y);
+    return true;
+}
+
+void QtSurface::MouseLeft() {
+    RaiseMouseLeave();
+}
+
 // The caller is an input handler; QDrag::exec runs the event loop until the drop, so the drop
 // handlers run inside it and the caller must do nothing after this returns that a drop could
 // have made wrong.

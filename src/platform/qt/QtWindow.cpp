@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/qt/WindowKeyFilter.h"
+
 namespace tessarine {
 namespace {
 
@@ -25,6 +27,9 @@ QtWindow::QtWindow(const TextPainter& Text, EventGuard* Guard, std::int32_t Back
     Widget_->setCentralWidget(Client_->FrameWidget());
     StatusLabel_ = new QLabel(Widget_);
     Widget_->statusBar()->addWidget(StatusLabel_, 1);
+    // Owned by the window widget, so it goes with it.
+    new WindowKeyFilter(
+        Widget_, [this](KeyCode Key, std::int16_t Shift) { return RaiseKeyDown(Key, Shift); });
     Client_->OnInnerResize([this] {
         if (Widget_->isVisible()) {
             RaiseResize();

@@ -16,7 +16,8 @@ class TextPainter;
 // The main window on the screen: a QMainWindow whose central widget is the client surface.
 // Placement is in device-independent pixels, the unit of the screen size. Resize events are
 // raised when the shown client area changes size, when the window is shown, and when it is
-// minimized or comes back from minimized (which leaves the client size alone).
+// minimized or comes back from minimized (which leaves the client size alone). Key presses
+// come from whichever of its controls has the focus.
 class QtWindow : public Window {
   public:
     QtWindow(const TextPainter& Text, EventGuard* Guard, std::int32_t BackColor);

@@ -5,7 +5,9 @@
 #include <QDropEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QWheelEvent>
 
+#include "platform/qt/QtModifiers.h"
 #include "platform/qt/QtSurface.h"
 
 namespace tessarine {
@@ -15,12 +17,6 @@ std::int16_t ButtonValue(Qt::MouseButtons Buttons) {
     return static_cast<std::int16_t>(((Buttons & Qt::LeftButton) ? 1 : 0) |
                                      ((Buttons & Qt::RightButton) ? 2 : 0) |
                                      ((Buttons & Qt::MiddleButton) ? 4 : 0));
-}
-
-std::int16_t ShiftValue(Qt::KeyboardModifiers Modifiers) {
-    return static_cast<std::int16_t>(((Modifiers & Qt::ShiftModifier) ? 1 : 0) |
-                                     ((Modifiers & Qt::ControlModifier) ? 2 : 0) |
-                                     ((Modifiers & Qt::AltModifier) ? 4 : 0));
 }
 
 }  // namespace
@@ -50,6 +46,20 @@ void SurfaceCanvas::mouseReleaseEvent(QMouseEvent* Event) {
     const QPointF at = Event->position();
     Owner_.MouseReleased(ButtonValue(Event->button()), ShiftValue(Event->modifiers()),
                          static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
+// A wheel that turns sideways only (a tilt, a touchpad's swipe) counts as turning the usual way.
+void SurfaceCanvas::wheelEvent(QWheelEvent* Event) {
+    const QPoint delta = Event->angleDelta();
+    const QPointF at = Event->position();
+    if (!Owner_.MouseWheeled(delta.y() != 0 ? delta.y() : delta.x(), ShiftValue(Event->modifiers()),
+                             static_cast<float>(at.x()), static_cast<float>(at.y()))) {
+        Event->ignore();  // on to the parent surface
+    }
+}
+
+void SurfaceCanvas::leaveEvent(QEvent*) {
+    Owner_.MouseLeft();
 }
 
 void SurfaceCanvas::dragEnterEvent(QDragEnterEvent* Event) {
