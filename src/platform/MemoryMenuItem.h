@@ -17,6 +17,8 @@ class MemoryMenuItem : public MenuItem {
     std::string Shortcut() const override { return Shortcut_; }
     bool Enabled() const override { return Enabled_; }
     void Enabled(bool vData) override { Enabled_ = vData; }
+    bool Checked() const override { return Checked_; }
+    void Checked(bool vData) override { Checked_ = vData; }
 
     // Whether the user can reach it: it and its menu are enabled.
     bool Usable() const { return Enabled_ && (Menu_ == nullptr || Menu_->Usable()); }
@@ -27,6 +29,7 @@ class MemoryMenuItem : public MenuItem {
     std::string Caption_;
     std::string Shortcut_;
     bool Enabled_ = true;
+    bool Checked_ = false;
 };
 
 }  // namespace tessarine

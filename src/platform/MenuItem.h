@@ -19,6 +19,10 @@ class MenuItem {
     virtual std::string Shortcut() const = 0;
     virtual bool Enabled() const = 0;
     virtual void Enabled(bool vData) = 0;
+    // A command that shows a check mark while it is on; only the program sets it, so choosing
+    // the command leaves the mark to its handler.
+    virtual bool Checked() const = 0;
+    virtual void Checked(bool vData) = 0;
 
     void OnClick(std::function<void()> Handler) { Clicked_ = std::move(Handler); }
 

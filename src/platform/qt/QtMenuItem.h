@@ -28,6 +28,8 @@ class QtMenuItem : public MenuItem {
     std::string Shortcut() const override { return Shortcut_; }
     bool Enabled() const override { return Enabled_; }
     void Enabled(bool vData) override;
+    bool Checked() const override { return Checked_; }
+    void Checked(bool vData) override;
 
     // The menu's title action or the command's action.
     QAction* Action() const;
@@ -38,6 +40,7 @@ class QtMenuItem : public MenuItem {
     std::string Caption_;
     std::string Shortcut_;
     bool Enabled_ = true;
+    bool Checked_ = false;
     QtMenuItem* Menu_ = nullptr;      // the menu of a command
     std::vector<QtMenuItem*> Items_;  // the commands of a menu
     QPointer<QMenu> OwnMenu_;         // a menu's drop-down
