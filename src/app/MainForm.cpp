@@ -1,10 +1,12 @@
 #include "app/MainForm.h"
 
 #include "app/EditCommands.h"
+#include "app/FramePlayer.h"
 #include "app/OpenCommand.h"
 #include "app/SaveCommand.h"
 #include "app/StandardFormFunctionsModule.h"
 #include "app/TileCommands.h"
+#include "app/TileMapCommands.h"
 #include "app/TileSheetCommands.h"
 #include "app/VariableModule.h"
 #include "app/WindowLayout.h"
@@ -47,7 +49,9 @@ MainForm::MainForm(Platform& Services, std::string StartFolder)
       SaveCommand_(std::make_unique<SaveCommand>(*this)),
       TileCommands_(std::make_unique<TileCommands>(*this)),
       EditCommands_(std::make_unique<EditCommands>(*this)),
-      TileSheetCommands_(std::make_unique<TileSheetCommands>(*this)) {
+      TileSheetCommands_(std::make_unique<TileSheetCommands>(*this)),
+      TileMapCommands_(std::make_unique<TileMapCommands>(*this)),
+      FramePlayer_(std::make_unique<FramePlayer>(*this)) {
     Form_.Caption("Tessarine ...");
     Surface& client = Form_.Client();
     TileViewContainer_ = Services_.NewSurface(client, true);
@@ -63,6 +67,7 @@ MainForm::MainForm(Platform& Services, std::string StartFolder)
     HighlightTimer_ = Services_.NewTimer();
     PaletteHoverTimer_ = Services_.NewTimer();
     PaletteHoverTimer_->Interval(100);
+    PlayTimer_ = Services_.NewTimer();
 
     // Design-time places and colours; the layout sets the places at every resize.
     const std::int32_t face = Services_.TheSystemColors().ButtonFace();
@@ -131,7 +136,12 @@ void MainForm::CreateMenus() {
     TileMapMenu_ = s.NewMenu("Tile&Map");
     TileMapAddNewFrame_ = s.NewMenuItem(*TileMapMenu_, "&Add new frame", "Ctrl+F");
     TileMapRemoveFrame_ = s.NewMenuItem(*TileMapMenu_, "&Remove frame", "Del");
+    TileMapMoveFrameEarlier_ = s.NewMenuItem(*TileMapMenu_, "Move frame &earlier", "Ctrl+Left");
+    TileMapMoveFrameLater_ = s.NewMenuItem(*TileMapMenu_, "Move frame &later", "Ctrl+Right");
     TileMapMenuSep01_ = s.NewMenuItem(*TileMapMenu_, "-", "");
+    // Enter on the keypad and the main Return key alike.
+    TileMapPlayFrames_ = s.NewMenuItem(*TileMapMenu_, "Pla&y frames", "Enter; Return");
+    TileMapMenuSep02_ = s.NewMenuItem(*TileMapMenu_, "-", "");
     TileMapProperties_ = s.NewMenuItem(*TileMapMenu_, "&Properties ...", "Ctrl+P");
 }
 
@@ -185,9 +195,24 @@ void MainForm::ConnectEvents() {
     TileRemove_->OnClick([this] {
         AsOneStep(EditAction::RemoveTile, [this] { TileCommands_->TileRemove_Click(); });
     });
-    TileMapAddNewFrame_->OnClick([this] { TileMapAddNewFrame_Click(); });
-    TileMapRemoveFrame_->OnClick([this] { TileMapRemoveFrame_Click(); });
-    TileMapProperties_->OnClick([this] { TileMapProperties_Click(); });
+    TileMapAddNewFrame_->OnClick([this] {
+        AsOneStep(EditAction::AddFrame, [this] { TileMapCommands_->TileMapAddNewFrame_Click(); });
+    });
+    TileMapRemoveFrame_->OnClick([this] {
+        AsOneStep(EditAction::RemoveFrame,
+                  [this] { TileMapCommands_->TileMapRemoveFrame_Click(); });
+    });
+    TileMapMoveFrameEarlier_->OnClick([this] {
+        AsOneStep(EditAction::MoveFrame,
+                  [this] { TileMapCommands_->TileMapMoveFrameEarlier_Click(); });
+    });
+    TileMapMoveFrameLater_->OnClick([this] {
+        AsOneStep(EditAction::MoveFrame,
+                  [this] { TileMapCommands_->TileMapMoveFrameLater_Click(); });
+    });
+    TileMapPlayFrames_->OnClick([this] { FramePlayer_->TileMapPlayFrames_Click(); });
+    PlayTimer_->OnTick([this] { FramePlayer_->PlayTimer_Timer(); });
+    TileMapProperties_->OnClick([this] { TileMapCommands_->TileMapProperties_Click(); });
 }
 
 void MainForm::AsOneStep(EditAction What, const std::function<void()>& Action) {
@@ -215,7 +240,11 @@ void MainForm::EndsStep(EditAction What, const std::function<void()>& Action) {
 void MainForm::Form_Load() {
     VariableModule::CreateModelObjects();
     History_ = std::make_unique<EditHistory>(VariableModule::Tiles, VariableModule::TileMaps);
-    History_->OnChange([this] { EditCommands_->UpdateMenu(); });
+    // An edit, an undo or redo, and an open all change the history, and each ends playing.
+    History_->OnChange([this] {
+        EditCommands_->UpdateMenu();
+        FramePlayer_->Stop();
+    });
 
     FileSave_->Enabled(false);
     FileSaveTo_->Enabled(false);
@@ -264,6 +293,7 @@ void MainForm::Form_Unload() {
     // The timers go with the window: no tick may reach the released model objects.
     HighlightTimer_->Interval(0);
     PaletteHoverTimer_->Interval(0);
+    PlayTimer_->Interval(0);
 }
 
 // The palette panel sees every move and release first, then the tool strip and the tools.
@@ -314,7 +344,11 @@ void MainForm::AnimateHighlight() {
 void MainForm::DrawTileMapList() {
     TileMapView_->DrawTileMapList();
 }
+// A map selected anew, or a tile selected instead, ends playing.
 void MainForm::DrawFrameView(std::int16_t MapIndex, bool NewSelection) {
+    if (MapIndex == 0 || NewSelection) {
+        FramePlayer_->Stop();
+    }
     FrameView_->DrawFrameView(MapIndex, NewSelection);
 }
 void MainForm::ApplyTool(std::int16_t Button, std::int16_t X, std::int16_t Y, bool Released) {
@@ -330,10 +364,5 @@ void MainForm::SaveGameData(const std::string& Folder) {
 void MainForm::FileQuit_Click() {
     Form_.Unload();
 }
-
-// The tile map commands are offered but change nothing.
-void MainForm::TileMapAddNewFrame_Click() {}
-void MainForm::TileMapRemoveFrame_Click() {}
-void MainForm::TileMapProperties_Click() {}
 
 }  // namespace tessarine

@@ -17,12 +17,14 @@ class EditHistory;
 enum class EditAction : std::uint8_t;
 class EditView;
 class EditingTools;
+class FramePlayer;
 class FrameView;
 class MenuItem;
 class OpenCommand;
 class Platform;
 class SaveCommand;
 class TileCommands;
+class TileMapCommands;
 class TileSheetCommands;
 class TileMapView;
 class TileView;
@@ -70,6 +72,7 @@ class MainForm {
     ScrollBar& TileMapViewScroll() { return *TileMapViewScroll_; }
     Timer& HighlightTimer() { return *HighlightTimer_; }
     Timer& PaletteHoverTimer() { return *PaletteHoverTimer_; }
+    Timer& PlayTimer() { return *PlayTimer_; }
     Label& lblPenContainer() { return lblPenContainer_; }
     Label& lblReplacerContainer() { return lblReplacerContainer_; }
     Label& lblColorPickContainer() { return lblColorPickContainer_; }
@@ -93,7 +96,11 @@ class MainForm {
     MenuItem& TileMapMenu() { return *TileMapMenu_; }
     MenuItem& TileMapAddNewFrame() { return *TileMapAddNewFrame_; }
     MenuItem& TileMapRemoveFrame() { return *TileMapRemoveFrame_; }
+    MenuItem& TileMapMoveFrameEarlier() { return *TileMapMoveFrameEarlier_; }
+    MenuItem& TileMapMoveFrameLater() { return *TileMapMoveFrameLater_; }
     MenuItem& TileMapMenuSep01() { return *TileMapMenuSep01_; }
+    MenuItem& TileMapPlayFrames() { return *TileMapPlayFrames_; }
+    MenuItem& TileMapMenuSep02() { return *TileMapMenuSep02_; }
     MenuItem& TileMapProperties() { return *TileMapProperties_; }
 
     Platform& Services() { return Services_; }
@@ -158,6 +165,8 @@ class MainForm {
     TileCommands& TheTileCommands() { return *TileCommands_; }
     EditCommands& TheEditCommands() { return *EditCommands_; }
     TileSheetCommands& TheTileSheetCommands() { return *TileSheetCommands_; }
+    TileMapCommands& TheTileMapCommands() { return *TileMapCommands_; }
+    FramePlayer& TheFramePlayer() { return *FramePlayer_; }
     // The undo history of the tiles and tile maps; it exists from start-up to unloading.
     EditHistory& History() { return *History_; }
 
@@ -178,9 +187,6 @@ class MainForm {
     void PaletteHoverTimer_Timer();
 
     void FileQuit_Click();
-    void TileMapAddNewFrame_Click();
-    void TileMapRemoveFrame_Click();
-    void TileMapProperties_Click();
 
     Platform& Services_;
     Window& Form_;
@@ -198,6 +204,7 @@ class MainForm {
     std::unique_ptr<ScrollBar> TileMapViewScroll_;
     std::unique_ptr<Timer> HighlightTimer_;
     std::unique_ptr<Timer> PaletteHoverTimer_;
+    std::unique_ptr<Timer> PlayTimer_;
     Label lblPenContainer_;
     Label lblReplacerContainer_;
     Label lblColorPickContainer_;
@@ -221,7 +228,11 @@ class MainForm {
     std::unique_ptr<MenuItem> TileMapMenu_;
     std::unique_ptr<MenuItem> TileMapAddNewFrame_;
     std::unique_ptr<MenuItem> TileMapRemoveFrame_;
+    std::unique_ptr<MenuItem> TileMapMoveFrameEarlier_;
+    std::unique_ptr<MenuItem> TileMapMoveFrameLater_;
     std::unique_ptr<MenuItem> TileMapMenuSep01_;
+    std::unique_ptr<MenuItem> TileMapPlayFrames_;
+    std::unique_ptr<MenuItem> TileMapMenuSep02_;
     std::unique_ptr<MenuItem> TileMapProperties_;
 
     std::unique_ptr<WindowLayout> Layout_;
@@ -237,6 +248,8 @@ class MainForm {
     std::unique_ptr<TileCommands> TileCommands_;
     std::unique_ptr<EditCommands> EditCommands_;
     std::unique_ptr<TileSheetCommands> TileSheetCommands_;
+    std::unique_ptr<TileMapCommands> TileMapCommands_;
+    std::unique_ptr<FramePlayer> FramePlayer_;
     std::unique_ptr<EditHistory> History_;
 };
 
