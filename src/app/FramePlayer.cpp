@@ -5,6 +5,7 @@
 #include "platform/MenuItem.h"
 #include "platform/ScrollBar.h"
 #include "platform/Timer.h"
+#include "views/FrameView.h"
 #include "views/ScrollSettings.h"
 
 namespace tessarine {
@@ -47,7 +48,7 @@ void FramePlayer::PlayTimer_Timer() {
     const auto next = static_cast<std::int16_t>(Form_.FrameViewScroll().Value() % frames + 1);
     ScrollSettings{.Min = 1, .Max = frames, .SmallChange = 1, .LargeChange = 1, .Value = next}
         .ApplyTo(Form_.FrameViewScroll());
-    Form_.DrawFrameView(map, false);
+    Form_.TheFrameView().RedrawFrame(map);
 }
 
 }  // namespace tessarine

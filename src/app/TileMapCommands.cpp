@@ -13,6 +13,7 @@
 #include "platform/MenuItem.h"
 #include "platform/Platform.h"
 #include "platform/ScrollBar.h"
+#include "views/FrameView.h"
 #include "views/ScrollSettings.h"
 #include "views/TileMapView.h"
 
@@ -100,7 +101,7 @@ void TileMapCommands::ShowFrame(std::int16_t MapIndex, std::int16_t Frame) {
                    .LargeChange = 1,
                    .Value = std::clamp<std::int16_t>(Frame, 1, std::max<std::int16_t>(frames, 1))}
         .ApplyTo(Form_.FrameViewScroll());
-    Form_.DrawFrameView(MapIndex, false);
+    Form_.TheFrameView().RedrawFrame(MapIndex);
     Form_.TileMapMenu().Enabled(true);
     Form_.TheTileMapView().DrawTileMapRow(MapIndex);
 }
