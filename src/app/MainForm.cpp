@@ -141,6 +141,7 @@ void MainForm::CreateMenus() {
     TileMapMenuSep01_ = s.NewMenuItem(*TileMapMenu_, "-", "");
     // Enter on the keypad and the main Return key alike.
     TileMapPlayFrames_ = s.NewMenuItem(*TileMapMenu_, "Pla&y frames", "Enter; Return");
+    TileMapPlayFrames_->Checked(false);  // a command with a check mark, off until playing
     TileMapMenuSep02_ = s.NewMenuItem(*TileMapMenu_, "-", "");
     TileMapProperties_ = s.NewMenuItem(*TileMapMenu_, "&Properties ...", "Ctrl+P");
 }
