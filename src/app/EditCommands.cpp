@@ -2,6 +2,7 @@
 
 #include "app/MainForm.h"
 #include "app/TileCommands.h"
+#include "app/TileMapCommands.h"
 #include "app/TileSheetCommands.h"
 #include "app/VariableModule.h"
 #include "history/EditHistory.h"
@@ -11,13 +12,13 @@ namespace tessarine {
 
 void EditCommands::EditUndo_Click() {
     if (const EditStep* step = Form_.History().Undo()) {
-        ShowStep(*step);
+        ShowStep(*step, true);
     }
 }
 
 void EditCommands::EditRedo_Click() {
     if (const EditStep* step = Form_.History().Redo()) {
-        ShowStep(*step);
+        ShowStep(*step, false);
     }
 }
 
@@ -27,7 +28,7 @@ void EditCommands::UpdateMenu() {
 }
 
 // Each action's step is shown as the action itself showed what it changed.
-void EditCommands::ShowStep(const EditStep& Step) {
+void EditCommands::ShowStep(const EditStep& Step, bool Undone) {
     switch (Step.Action()) {
         case EditAction::Stroke:
             ShowPaintedTiles(Step);
@@ -42,6 +43,11 @@ void EditCommands::ShowStep(const EditStep& Step) {
         case EditAction::Import:
         case EditAction::Recover:
             Form_.TheTileSheetCommands().ShowNewTileSet();
+            break;
+        case EditAction::AddFrame:
+        case EditAction::RemoveFrame:
+        case EditAction::MoveFrame:
+            Form_.TheTileMapCommands().ShowFrameStep(Step, Undone);
             break;
     }
 }

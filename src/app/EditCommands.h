@@ -17,7 +17,7 @@ class EditCommands {
     void UpdateMenu();
 
   private:
-    void ShowStep(const EditStep& Step);
+    void ShowStep(const EditStep& Step, bool Undone);
     void ShowPaintedTiles(const EditStep& Step);
     void ShowChangedCells();
     void ShowAddedOrRemovedTile(const EditStep& Step);

@@ -3,6 +3,7 @@
 #include "app/ArtworkCommands.h"
 #include "app/EditCommands.h"
 #include "app/KeyCommands.h"
+#include "app/FramePlayer.h"
 #include "app/OpenCommand.h"
 #include "app/RecoverCommand.h"
 #include "app/RecoveryCopies.h"
@@ -11,6 +12,7 @@
 #include "app/StandardFormFunctionsModule.h"
 #include "app/StatusLine.h"
 #include "app/TileCommands.h"
+#include "app/TileMapCommands.h"
 #include "app/TileSheetCommands.h"
 #include "app/VariableModule.h"
 #include "app/WindowLayout.h"
@@ -60,6 +62,8 @@ MainForm::MainForm(Platform& Services, std::string StartFolder)
       KeyCommands_(std::make_unique<KeyCommands>(*this)),
       MouseWheel_(std::make_unique<MouseWheel>(*this)),
       StatusLine_(std::make_unique<StatusLine>(*this)),
+      TileMapCommands_(std::make_unique<TileMapCommands>(*this)),
+      FramePlayer_(std::make_unique<FramePlayer>(*this)),
       RecoverCommand_(std::make_unique<RecoverCommand>(*this)),
       Recovery_(std::make_unique<RecoveryCopies>(*this)) {
     Form_.Caption("Tessarine ...");
@@ -78,6 +82,7 @@ MainForm::MainForm(Platform& Services, std::string StartFolder)
     PaletteHoverTimer_ = Services_.NewTimer();
     PaletteHoverTimer_->Interval(100);
     RecoveryTimer_ = Services_.NewTimer();
+    PlayTimer_ = Services_.NewTimer();
 
     // Design-time places and colours; the layout sets the places at every resize.
     const std::int32_t face = Services_.TheSystemColors().ButtonFace();
@@ -153,7 +158,13 @@ void MainForm::CreateMenus() {
     TileMapMenu_ = s.NewMenu("Tile&Map");
     TileMapAddNewFrame_ = s.NewMenuItem(*TileMapMenu_, "&Add new frame", "Ctrl+F");
     TileMapRemoveFrame_ = s.NewMenuItem(*TileMapMenu_, "&Remove frame", "Del");
+    TileMapMoveFrameEarlier_ = s.NewMenuItem(*TileMapMenu_, "Move frame &earlier", "Ctrl+Left");
+    TileMapMoveFrameLater_ = s.NewMenuItem(*TileMapMenu_, "Move frame &later", "Ctrl+Right");
     TileMapMenuSep01_ = s.NewMenuItem(*TileMapMenu_, "-", "");
+    // Enter on the keypad and the main Return key alike.
+    TileMapPlayFrames_ = s.NewMenuItem(*TileMapMenu_, "Pla&y frames", "Enter; Return");
+    TileMapPlayFrames_->Checked(false);  // a command with a check mark, off until playing
+    TileMapMenuSep02_ = s.NewMenuItem(*TileMapMenu_, "-", "");
     TileMapProperties_ = s.NewMenuItem(*TileMapMenu_, "&Properties ...", "Ctrl+P");
 }
 
@@ -252,9 +263,24 @@ void MainForm::ConnectEvents() {
     TileRemove_->OnClick([this] {
         AsOneStep(EditAction::RemoveTile, [this] { TileCommands_->TileRemove_Click(); });
     });
-    TileMapAddNewFrame_->OnClick([this] { TileMapAddNewFrame_Click(); });
-    TileMapRemoveFrame_->OnClick([this] { TileMapRemoveFrame_Click(); });
-    TileMapProperties_->OnClick([this] { TileMapProperties_Click(); });
+    TileMapAddNewFrame_->OnClick([this] {
+        AsOneStep(EditAction::AddFrame, [this] { TileMapCommands_->TileMapAddNewFrame_Click(); });
+    });
+    TileMapRemoveFrame_->OnClick([this] {
+        AsOneStep(EditAction::RemoveFrame,
+                  [this] { TileMapCommands_->TileMapRemoveFrame_Click(); });
+    });
+    TileMapMoveFrameEarlier_->OnClick([this] {
+        AsOneStep(EditAction::MoveFrame,
+                  [this] { TileMapCommands_->TileMapMoveFrameEarlier_Click(); });
+    });
+    TileMapMoveFrameLater_->OnClick([this] {
+        AsOneStep(EditAction::MoveFrame,
+                  [this] { TileMapCommands_->TileMapMoveFrameLater_Click(); });
+    });
+    TileMapPlayFrames_->OnClick([this] { FramePlayer_->TileMapPlayFrames_Click(); });
+    PlayTimer_->OnTick([this] { FramePlayer_->PlayTimer_Timer(); });
+    TileMapProperties_->OnClick([this] { TileMapCommands_->TileMapProperties_Click(); });
 }
 
 void MainForm::AsOneStep(EditAction What, const std::function<void()>& Action) {
@@ -282,9 +308,11 @@ void MainForm::EndsStep(EditAction What, const std::function<void()>& Action) {
 void MainForm::Form_Load() {
     VariableModule::CreateModelObjects();
     History_ = std::make_unique<EditHistory>(VariableModule::Tiles, VariableModule::TileMaps);
+    // An edit, an undo or redo, and an open all change the history, and each ends playing.
     History_->OnChange([this] {
         EditCommands_->UpdateMenu();
         Recovery_->DataChanged();
+        FramePlayer_->Stop();
     });
 
     FileSave_->Enabled(false);
@@ -339,6 +367,7 @@ void MainForm::Form_Unload() {
     // The timers go with the window: no tick may reach the released model objects.
     HighlightTimer_->Interval(0);
     PaletteHoverTimer_->Interval(0);
+    PlayTimer_->Interval(0);
 }
 
 // The palette panel sees every move and release first, then the tool strip and the tools.
@@ -401,7 +430,11 @@ void MainForm::AnimateHighlight() {
 void MainForm::DrawTileMapList() {
     TileMapView_->DrawTileMapList();
 }
+// A map selected anew, or a tile selected instead, ends playing.
 void MainForm::DrawFrameView(std::int16_t MapIndex, bool NewSelection) {
+    if (MapIndex == 0 || NewSelection) {
+        FramePlayer_->Stop();
+    }
     FrameView_->DrawFrameView(MapIndex, NewSelection);
 }
 void MainForm::ApplyTool(std::int16_t Button, std::int16_t X, std::int16_t Y, bool Released) {
@@ -417,10 +450,5 @@ void MainForm::SaveGameData(const std::string& Folder) {
 void MainForm::FileQuit_Click() {
     Form_.Unload();
 }
-
-// The tile map commands are offered but change nothing.
-void MainForm::TileMapAddNewFrame_Click() {}
-void MainForm::TileMapRemoveFrame_Click() {}
-void MainForm::TileMapProperties_Click() {}
 
 }  // namespace tessarine

@@ -24,6 +24,7 @@ class MouseWheel;
 class OpenRecentCommand;
 class StatusLine;
 class EditingTools;
+class FramePlayer;
 class FrameView;
 class MenuItem;
 class OpenCommand;
@@ -32,6 +33,7 @@ class RecoverCommand;
 class RecoveryCopies;
 class SaveCommand;
 class TileCommands;
+class TileMapCommands;
 class TileSheetCommands;
 class TileMapView;
 class TileView;
@@ -80,6 +82,7 @@ class MainForm {
     Timer& HighlightTimer() { return *HighlightTimer_; }
     Timer& PaletteHoverTimer() { return *PaletteHoverTimer_; }
     Timer& RecoveryTimer() { return *RecoveryTimer_; }
+    Timer& PlayTimer() { return *PlayTimer_; }
     Label& lblPenContainer() { return lblPenContainer_; }
     Label& lblReplacerContainer() { return lblReplacerContainer_; }
     Label& lblColorPickContainer() { return lblColorPickContainer_; }
@@ -109,7 +112,11 @@ class MainForm {
     MenuItem& TileMapMenu() { return *TileMapMenu_; }
     MenuItem& TileMapAddNewFrame() { return *TileMapAddNewFrame_; }
     MenuItem& TileMapRemoveFrame() { return *TileMapRemoveFrame_; }
+    MenuItem& TileMapMoveFrameEarlier() { return *TileMapMoveFrameEarlier_; }
+    MenuItem& TileMapMoveFrameLater() { return *TileMapMoveFrameLater_; }
     MenuItem& TileMapMenuSep01() { return *TileMapMenuSep01_; }
+    MenuItem& TileMapPlayFrames() { return *TileMapPlayFrames_; }
+    MenuItem& TileMapMenuSep02() { return *TileMapMenuSep02_; }
     MenuItem& TileMapProperties() { return *TileMapProperties_; }
 
     Platform& Services() { return Services_; }
@@ -181,6 +188,8 @@ class MainForm {
     KeyCommands& TheKeyCommands() { return *KeyCommands_; }
     MouseWheel& TheMouseWheel() { return *MouseWheel_; }
     StatusLine& TheStatusLine() { return *StatusLine_; }
+    TileMapCommands& TheTileMapCommands() { return *TileMapCommands_; }
+    FramePlayer& TheFramePlayer() { return *FramePlayer_; }
     // The undo history of the tiles and tile maps; it exists from start-up to unloading.
     EditHistory& History() { return *History_; }
 
@@ -202,9 +211,6 @@ class MainForm {
     void PaletteHoverTimer_Timer();
 
     void FileQuit_Click();
-    void TileMapAddNewFrame_Click();
-    void TileMapRemoveFrame_Click();
-    void TileMapProperties_Click();
 
     Platform& Services_;
     Window& Form_;
@@ -223,6 +229,7 @@ class MainForm {
     std::unique_ptr<Timer> HighlightTimer_;
     std::unique_ptr<Timer> PaletteHoverTimer_;
     std::unique_ptr<Timer> RecoveryTimer_;
+    std::unique_ptr<Timer> PlayTimer_;
     Label lblPenContainer_;
     Label lblReplacerContainer_;
     Label lblColorPickContainer_;
@@ -251,7 +258,11 @@ class MainForm {
     std::unique_ptr<MenuItem> TileMapMenu_;
     std::unique_ptr<MenuItem> TileMapAddNewFrame_;
     std::unique_ptr<MenuItem> TileMapRemoveFrame_;
+    std::unique_ptr<MenuItem> TileMapMoveFrameEarlier_;
+    std::unique_ptr<MenuItem> TileMapMoveFrameLater_;
     std::unique_ptr<MenuItem> TileMapMenuSep01_;
+    std::unique_ptr<MenuItem> TileMapPlayFrames_;
+    std::unique_ptr<MenuItem> TileMapMenuSep02_;
     std::unique_ptr<MenuItem> TileMapProperties_;
 
     std::unique_ptr<WindowLayout> Layout_;
@@ -272,6 +283,8 @@ class MainForm {
     std::unique_ptr<KeyCommands> KeyCommands_;
     std::unique_ptr<MouseWheel> MouseWheel_;
     std::unique_ptr<StatusLine> StatusLine_;
+    std::unique_ptr<TileMapCommands> TileMapCommands_;
+    std::unique_ptr<FramePlayer> FramePlayer_;
     std::unique_ptr<EditHistory> History_;
     std::unique_ptr<RecoverCommand> RecoverCommand_;
     std::unique_ptr<RecoveryCopies> Recovery_;

@@ -20,6 +20,8 @@ class MemoryMenuItem : public MenuItem {
     void Enabled(bool vData) override { Enabled_ = vData; }
     bool Visible() const override { return Visible_; }
     void Visible(bool vData) override { Visible_ = vData; }
+    bool Checked() const override { return Checked_; }
+    void Checked(bool vData) override { Checked_ = vData; }
 
     // Whether the user can reach it: it and its menus are shown and enabled.
     bool Usable() const { return Enabled_ && Visible_ && (Menu_ == nullptr || Menu_->Usable()); }
@@ -31,6 +33,7 @@ class MemoryMenuItem : public MenuItem {
     std::string Shortcut_;
     bool Enabled_ = true;
     bool Visible_ = true;
+    bool Checked_ = false;
 };
 
 }  // namespace tessarine

@@ -23,6 +23,10 @@ class MenuItem {
     virtual void Enabled(bool vData) = 0;
     virtual bool Visible() const = 0;
     virtual void Visible(bool vData) = 0;
+    // A command that shows a check mark while it is on; only the program sets it, so choosing
+    // the command leaves the mark to its handler.
+    virtual bool Checked() const = 0;
+    virtual void Checked(bool vData) = 0;
 
     void OnClick(std::function<void()> Handler) { Clicked_ = std::move(Handler); }
 

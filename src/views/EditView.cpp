@@ -72,12 +72,42 @@ void EditView::DrawEditView(bool Clear) {
     // in its gaps). With no free width the rectangle would reach over the column and the panel.
     const bool covers = Shown_.Empty() || Shown_ == next;
     if (freeWidth > 0 && (Clear || !covers)) {
-        surface.FilledRectangle(left, 0, left + freeWidth - 1, freeHeight,
-                                Form_.Services().TheSystemColors().ButtonFace());
+        const std::int32_t face = Form_.Services().TheSystemColors().ButtonFace();
+        if (next.Empty() || next.Zoom < 1) {
+            surface.FilledRectangle(left, 0, left + freeWidth - 1, freeHeight, face);
+        } else {
+            ClearAround(next, left, left + freeWidth - 1, freeHeight, face);
+        }
     }
     Record(next);
     Shown_ = next;
     DrawCells(next);
+}
+
+// The cells of the new picture paint every pixel of their squares, so clearing the rest of the
+// area (the margins and the gaps between the cells) leaves the same pixels as clearing it whole,
+// at a fraction of the cost on a large window.
+void EditView::ClearAround(const Picture& New, int AreaLeft, int AreaRight, int AreaBottom,
+                           std::int32_t Face) {
+    Surface& surface = Form_.FormSurface();
+    const auto fill = [&](int X1, int Y1, int X2, int Y2) {
+        if (X1 <= X2 && Y1 <= Y2) {
+            surface.FilledRectangle(X1, Y1, X2, Y2, Face);
+        }
+    };
+    const int right = New.Left + PictureSide(New.Across, New.Zoom);  // just past the picture
+    const int bottom = New.Top + PictureSide(New.Down, New.Zoom);
+    fill(AreaLeft, 0, AreaRight, New.Top - 1);
+    fill(AreaLeft, bottom, AreaRight, AreaBottom);
+    fill(AreaLeft, New.Top, New.Left - 1, bottom - 1);
+    fill(right, New.Top, AreaRight, bottom - 1);
+    const int step = kTileSide * New.Zoom + 1;
+    for (int gap = 1; gap < New.Across; ++gap) {
+        fill(New.Left + step * gap - 1, New.Top, New.Left + step * gap - 1, bottom - 1);
+    }
+    for (int gap = 1; gap < New.Down; ++gap) {
+        fill(New.Left, New.Top + step * gap - 1, right - 1, New.Top + step * gap - 1);
+    }
 }
 
 void EditView::DrawZoomedTile(std::int16_t X, std::int16_t Y, std::int16_t TileIndex,

@@ -28,6 +28,14 @@ int LineOffset(const Surface& View, const std::string& Text) {
 }  // namespace
 
 void FrameView::DrawFrameView(std::int16_t MapIndex, bool NewSelection) {
+    Draw(MapIndex, NewSelection, true);
+}
+
+void FrameView::RedrawFrame(std::int16_t MapIndex) {
+    Draw(MapIndex, false, false);
+}
+
+void FrameView::Draw(std::int16_t MapIndex, bool NewSelection, bool ClearEditView) {
     Surface& view = Form_.FrameViewContainer();
     const SystemColors& colors = Form_.Services().TheSystemColors();
     view.BackColor(colors.ButtonFace());
@@ -53,7 +61,7 @@ void FrameView::DrawFrameView(std::int16_t MapIndex, bool NewSelection) {
     DrawFrame(MapIndex);
     PrintCaptions(MapIndex);
     Form_.StartHighlight();
-    Form_.DrawEditView(true);
+    Form_.DrawEditView(ClearEditView);
 }
 
 // Draws the frame centred in the image band and lists each cell's tile for the highlight. A

@@ -109,6 +109,16 @@ void TileMapView::DrawTileMapList() {
         .ApplyTo(Form_.TileMapViewScroll());
 }
 
+void TileMapView::DrawTileMapRow(std::int16_t MapIndex) {
+    if (MapIndex < 1 || MapIndex > kMaps) {
+        return;
+    }
+    const int rowTop = 1 + kRowHeight * (MapIndex - 1);
+    Form_.TileMapViewer().FilledRectangle(0, rowTop, kListWidth - 1, rowTop + kRowHeight - 1,
+                                          Form_.Services().TheSystemColors().ButtonFace());
+    DrawRow(MapIndex, rowTop);
+}
+
 // The preview centred in the upper 48 pixels of the row, the title centred below it.
 void TileMapView::DrawRow(const TilePainter& Painter, std::int16_t MapIndex, int RowTop) {
     Surface& viewer = Form_.TileMapViewer();

@@ -28,6 +28,9 @@ class TileMapView {
 
     // Draws every row and resets TileMapViewScroll to the top.
     void DrawTileMapList();
+    // Draws the row of map MapIndex (1 to 26) again, preview and title, from the maps as they
+    // are now; the list keeps its place.
+    void DrawTileMapRow(std::int16_t MapIndex);
     // The preview of map MapIndex (1 to 26) from the tile maps as they are now.
     static Preview PreviewOf(std::int16_t MapIndex);
 

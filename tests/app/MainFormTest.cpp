@@ -81,7 +81,11 @@ TEST_F(MainFormTest, OffersOnlyOpenAndQuitAtStartUp) {
         {form.TileMapMenu(), "Tile&Map", "", false},
         {form.TileMapAddNewFrame(), "&Add new frame", "Ctrl+F", false},
         {form.TileMapRemoveFrame(), "&Remove frame", "Del", false},
+        {form.TileMapMoveFrameEarlier(), "Move frame &earlier", "Ctrl+Left", false},
+        {form.TileMapMoveFrameLater(), "Move frame &later", "Ctrl+Right", false},
         {form.TileMapMenuSep01(), "-", "", false},
+        {form.TileMapPlayFrames(), "Pla&y frames", "Enter; Return", false},
+        {form.TileMapMenuSep02(), "-", "", false},
         {form.TileMapProperties(), "&Properties ...", "Ctrl+P", false},
     };
     for (const Row& row : rows) {

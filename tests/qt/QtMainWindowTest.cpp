@@ -95,6 +95,10 @@ TEST(QtMainWindowTest, ShowsTheMenusAndCaptionAndQuitsThroughQuit) {
         {"Tile&Map", "", false},
         {"&Add new frame", "Ctrl+F", false},
         {"&Remove frame", "Del", false},
+        {"Move frame &earlier", "Ctrl+Left", false},
+        {"Move frame &later", "Ctrl+Right", false},
+        {"-", "", false},
+        {"Pla&y frames", "Enter; Return", false},
         {"-", "", false},
         {"&Properties ...", "Ctrl+P", false},
     };

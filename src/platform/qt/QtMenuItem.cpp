@@ -22,7 +22,11 @@ QtMenuItem::QtMenuItem(QtMenuItem& Menu, const std::string& Caption, const std::
     }
     Command_->setShortcuts(
         QKeySequence::listFromString(QString::fromStdString(Shortcut), QKeySequence::PortableText));
-    QObject::connect(Command_, &QAction::triggered, Command_, [this] { RaiseClick(); });
+    QObject::connect(Command_, &QAction::triggered, Command_, [this] {
+        // Qt turns the mark of a checkable action over by itself; the handler decides it here.
+        Command_->setChecked(Checked_);
+        RaiseClick();
+    });
     Menu.OwnMenu_->addAction(Command_);
     Menu.Items_.push_back(this);
     ApplyEnabled();
@@ -62,6 +66,14 @@ bool QtMenuItem::Visible() const {
 
 void QtMenuItem::Visible(bool vData) {
     Action()->setVisible(vData);
+}
+
+void QtMenuItem::Checked(bool vData) {
+    Checked_ = vData;
+    if (Command_) {
+        Command_->setCheckable(true);
+        Command_->setChecked(vData);
+    }
 }
 
 QAction* QtMenuItem::Action() const {

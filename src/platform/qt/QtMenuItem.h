@@ -33,6 +33,8 @@ class QtMenuItem : public MenuItem {
     void Enabled(bool vData) override;
     bool Visible() const override;
     void Visible(bool vData) override;
+    bool Checked() const override { return Checked_; }
+    void Checked(bool vData) override;
 
     // The menu's title action or the command's action.
     QAction* Action() const;
@@ -47,6 +49,8 @@ class QtMenuItem : public MenuItem {
     std::string Shortcut_;
     bool Enabled_ = true;
     QtMenuItem* Menu_ = nullptr;      // the menu of a command or a submenu
+    bool Checked_ = false;
+    QtMenuItem* Menu_ = nullptr;      // the menu of a command
     std::vector<QtMenuItem*> Items_;  // the commands of a menu
     QPointer<QMenu> OwnMenu_;         // a menu's or a submenu's drop-down
     QPointer<QAction> Command_;       // a command's action
