@@ -114,9 +114,9 @@ void TileMapView::DrawTileMapRow(std::int16_t MapIndex) {
         return;
     }
     const int rowTop = 1 + kRowHeight * (MapIndex - 1);
-    Form_.TileMapViewer().FilledRectangle(0, rowTop, kListWidth - 1, rowTop + kRowHeight - 1,
-                                          Form_.Services().TheSystemColors().ButtonFace());
-    DrawRow(MapIndex, rowTop);
+    const std::int32_t face = Form_.Services().TheSystemColors().ButtonFace();
+    Form_.TileMapViewer().FilledRectangle(0, rowTop, kListWidth - 1, rowTop + kRowHeight - 1, face);
+    DrawRow(TilePainter(*VariableModule::Palette, face), MapIndex, rowTop);
 }
 
 // The preview centred in the upper 48 pixels of the row, the title centred below it.

@@ -50,7 +50,6 @@ class QtMenuItem : public MenuItem {
     bool Enabled_ = true;
     QtMenuItem* Menu_ = nullptr;      // the menu of a command or a submenu
     bool Checked_ = false;
-    QtMenuItem* Menu_ = nullptr;      // the menu of a command
     std::vector<QtMenuItem*> Items_;  // the commands of a menu
     QPointer<QMenu> OwnMenu_;         // a menu's or a submenu's drop-down
     QPointer<QAction> Command_;       // a command's action
