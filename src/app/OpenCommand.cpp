@@ -18,6 +18,7 @@
 #include "platform/FileService.h"
 #include "platform/MenuItem.h"
 #include "platform/Platform.h"
+#include "platform/Utf8Path.h"
 #include "tiles/IcnChunkReader.h"
 #include "views/TileView.h"
 
@@ -109,7 +110,7 @@ bool OpenCommand::OpenGameData(const std::string& Folder) {
 
 OpenCommand::Decoded OpenCommand::ReadGameData(const std::string& ArchivePath) {
     Decoded data;
-    data.ArchiveFound = FileService::FileExists(ArchivePath);
+    data.ArchiveFound = FileService::FileExists(Utf8Path::ToPath(ArchivePath));
     PAKClass archive;
     archive.Load(ArchivePath);
     for (const auto& member : *archive.Files()) {
@@ -161,7 +162,7 @@ void OpenCommand::ShowOpenedData() {
 
 void OpenCommand::ReportMissingArchive(const std::string& Folder) {
     std::error_code ignored;
-    const std::string where = std::filesystem::is_directory(Folder, ignored)
+    const std::string where = std::filesystem::is_directory(Utf8Path::ToPath(Folder), ignored)
                                   ? "There is no \"DUNE.PAK\" in the folder " + Quoted(Folder) + "."
                                   : "The folder " + Quoted(Folder) + " does not exist.";
     Form_.Services().TheDialogs().ShowMessage(

@@ -14,6 +14,7 @@
 #include "archive/PAKClass.h"
 #include "platform/FileService.h"
 #include "platform/Platform.h"
+#include "platform/Utf8Path.h"
 #include "tiles/TilesClass.h"
 
 namespace tessarine {
@@ -109,7 +110,7 @@ std::optional<SaveCommand::Message> SaveCommand::CheckTileFileLimits() {
 
 std::optional<SaveCommand::Message> SaveCommand::WriteArchive(const std::string& Folder) {
     const std::string path = GameArchive::FindArchiveFile(Folder);
-    if (!FileService::FileExists(path)) {
+    if (!FileService::FileExists(Utf8Path::ToPath(path))) {
         return Message{MessageIcon::Information, kNothingSaved,
                        "There is no \"DUNE.PAK\" in the folder " + Quoted(Folder) +
                            ", so nothing was written.\n\nSaving replaces the tiles and tile maps "

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/Utf8Path.h"
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -24,7 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void ThrowFileError(const std::string& action, const fs::path& file, int error) {
-    throw std::runtime_error("Cannot " + action + " \"" + file.string() +
+    throw std::runtime_error("Cannot " + action + " \"" + Utf8Path::FromPath(file) +
                              "\": " + std::generic_category().message(error));
 }
 
@@ -176,7 +178,8 @@ void WriteBinaryFile(const fs::path& file, std::string_view data) {
 
 void WriteBinaryFile(const fs::path& file, std::span<const std::string_view> pieces) {
     if (!file.has_filename()) {
-        throw std::runtime_error("Cannot write \"" + file.string() + "\": no file name given");
+        throw std::runtime_error("Cannot write \"" + Utf8Path::FromPath(file) +
+                                 "\": no file name given");
     }
     const fs::path target = ResolveLink(file);
     fs::path temporary;

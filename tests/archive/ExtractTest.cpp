@@ -7,6 +7,7 @@
 #include "ArchiveTestSupport.h"
 #include "archive/MemberPath.h"
 #include "archive/PAKClass.h"
+#include "platform/Utf8Path.h"
 
 namespace tessarine {
 namespace {
@@ -63,6 +64,24 @@ TEST_F(ExtractTest, AnExistingFileIsReplaced) {
     WriteFile("out/ICON.ICN", "an older and longer file");
     LoadedArchive("DUNE.PAK").Extract(PathOf("out"));
     EXPECT_EQ(ReadFile("out/ICON.ICN"), "icons");
+}
+
+// Paths arrive as UTF-8 text; on Windows the runtime would read a plain string in the system's
+// code page, so that a folder "Müll" is not found and a member lands in "MÃ¼ll".
+TEST_F(ExtractTest, FoldersWithLettersBeyondAsciiAreFoundAndWrittenByTheirNames) {
+    fs::create_directories(folder / Utf8Path::ToPath("Spiel Müll"));
+    WriteFile("Spiel Müll/DUNE.PAK", PackedArchive({{"ICON.ICN", "icons"}}));
+    PAKClass archive;
+    archive.Load(PathOf("Spiel Müll/DUNE.PAK"));
+    ASSERT_EQ(archive.Files()->Count(), 1);
+    archive.Extract(PathOf("Ausgabe Ä/ö"), true);
+    archive.Save(PathOf("Spiel Müll/Kopie ß.PAK"));
+    EXPECT_EQ(ReadFile("Ausgabe Ä/ö/DUNE/ICON.ICN"), "icons");
+    EXPECT_EQ(ReadFile("Spiel Müll/Kopie ß.PAK"), ReadFile("Spiel Müll/DUNE.PAK"));
+    EXPECT_EQ(Listing(),
+              (std::vector<std::string>{"Ausgabe Ä", "Ausgabe Ä/ö", "Ausgabe Ä/ö/DUNE",
+                                        "Ausgabe Ä/ö/DUNE/ICON.ICN", "Spiel Müll",
+                                        "Spiel Müll/DUNE.PAK", "Spiel Müll/Kopie ß.PAK"}));
 }
 
 // How a name stands in an error message: a byte 0 would end the message, so it shows as \x00.

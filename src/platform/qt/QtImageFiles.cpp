@@ -10,6 +10,7 @@
 
 #include "platform/FileService.h"
 #include "platform/ScreenColor.h"
+#include "platform/Utf8Path.h"
 
 namespace tessarine {
 namespace {
@@ -59,10 +60,10 @@ void TakeColors(const QImage& Image, PixelImage& Out) {
 }  // namespace
 
 PixelImage QtImageFiles::Read(const std::string& Path) {
-    if (!FileService::FileExists(Path)) {
+    if (!FileService::FileExists(Utf8Path::ToPath(Path))) {
         throw FileError(Path, "does not exist.");
     }
-    QImage image = Decode(Path, FileService::ReadBinaryFile(Path));
+    QImage image = Decode(Path, FileService::ReadBinaryFile(Utf8Path::ToPath(Path)));
     PixelImage out;
     out.Width = image.width();
     out.Height = image.height();
@@ -108,7 +109,8 @@ void QtImageFiles::WritePng(const std::string& Path, const PixelImage& Image) {
         throw FileError(Path, "cannot be written: the PNG could not be made.");
     }
     FileService::WriteBinaryFile(
-        Path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        Utf8Path::ToPath(Path),
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace tessarine
