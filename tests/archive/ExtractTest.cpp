@@ -94,9 +94,21 @@ std::string Shown(const std::string& name) {
 }
 
 std::vector<std::string> UnsafeNames() {
-    return {
-        "/etc/passwd", "C:evil", "C:\\evil", "name:stream",         "sub/file", "sub\\file", "..",
-        ".",           "",       "../up",    std::string("a\0b", 3)};
+    return {"/etc/passwd",
+            "C:evil",
+            "C:\\evil",
+            "name:stream",
+            "sub/file",
+            "sub\\file",
+            "..",
+            ".",
+            "",
+            "../up",
+            std::string("a\0b", 3),
+            "NUL",
+            "a?b",
+            "ICON.",
+            "CON.ICN"};
 }
 
 TEST_F(ExtractTest, AnUnsafeNameIsRefusedBeforeAnythingIsWritten) {
@@ -127,6 +139,62 @@ TEST_F(ExtractTest, ANameFromTheFileThatLeavesTheFolderIsRefused) {
     archive.Load(PathOf("DUNE.PAK"));
     EXPECT_THROW(archive.Extract(PathOf("out")), std::runtime_error);
     EXPECT_EQ(Listing(), std::vector<std::string>{"DUNE.PAK"});
+}
+
+struct NameCase {
+    std::string name;
+    std::string reason;  // a part of the message; "" for a name that may be written
+};
+
+// Archives travel between systems, so a name that Windows cannot hold is refused everywhere,
+// with the reason, before anything is written; names that only look like those pass.
+TEST(MemberPathTest, NamesWindowsCannotHoldAreRefusedWithTheReason) {
+    const std::vector<NameCase> cases = {
+        {"CON", "device name"},
+        {"con.icn", "device name"},
+        {"Aux.Map", "device name"},
+        {"NUL.tar.gz", "device name"},
+        {"PRN .txt", "device name"},
+        {"COM1", "device name"},
+        {"lpt9.pak", "device name"},
+        {"a<b", "< > \" | ? *"},
+        {"a>b", "< > \" | ? *"},
+        {"say\"hi\"", "< > \" | ? *"},
+        {"a|b", "< > \" | ? *"},
+        {"what?", "< > \" | ? *"},
+        {"*.ICN", "< > \" | ? *"},
+        {"tab\there", "control character"},
+        {"\x1F", "control character"},
+        {"ICON.", "ends in a dot or a space"},
+        {"ICON ", "ends in a dot or a space"},
+        {"...", "ends in a dot or a space"},
+        {"CONSOLE", ""},
+        {"COM10", ""},
+        {"COM0.ICN", ""},
+        {"LPT", ""},
+        {"NULL.MAP", ""},
+        {"AUX_1", ""},
+        {"ICON.ICN", ""},
+        {"two words", ""},
+        {".hidden", ""},
+        {"M\xC3\xBCll", ""},
+    };
+    for (const NameCase& row : cases) {
+        SCOPED_TRACE("\"" + row.name + "\"");
+        if (row.reason.empty()) {
+            EXPECT_EQ(MemberPath::Problem(row.name), "");
+            EXPECT_NO_THROW(MemberPath::RequireSafe(row.name, "member 3"));
+            continue;
+        }
+        try {
+            MemberPath::RequireSafe(row.name, "member 3");
+            FAIL() << "expected an error";
+        } catch (const std::runtime_error& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("member 3"), std::string::npos) << message;
+            EXPECT_NE(message.find(row.reason), std::string::npos) << message;
+        }
+    }
 }
 
 TEST(MemberPathTest, AddsOneSeparatorAndCutsTheArchiveNameAtItsLastDot) {
