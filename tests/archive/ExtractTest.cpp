@@ -198,10 +198,13 @@ TEST(MemberPathTest, NamesWindowsCannotHoldAreRefusedWithTheReason) {
 }
 
 TEST(MemberPathTest, AddsOneSeparatorAndCutsTheArchiveNameAtItsLastDot) {
-    EXPECT_EQ(MemberPath::WithSeparator("out"), "out/");
+    // The separator added is the system's own; "/" ends a folder on every system.
+    const std::string separator(1, static_cast<char>(fs::path::preferred_separator));
+    EXPECT_EQ(MemberPath::WithSeparator("out"), "out" + separator);
     EXPECT_EQ(MemberPath::WithSeparator("out/"), "out/");
+    EXPECT_EQ(MemberPath::WithSeparator("out" + separator), "out" + separator);
     EXPECT_EQ(MemberPath::WithSeparator("/"), "/");
-    EXPECT_EQ(MemberPath::WithSeparator(""), "/");
+    EXPECT_EQ(MemberPath::WithSeparator(""), separator);
     EXPECT_EQ(MemberPath::BaseName("/games/tiles/DUNE.PAK"), "DUNE");
     EXPECT_EQ(MemberPath::BaseName("/games/tiles/ARCHIVE"), "ARCHIVE");
     EXPECT_EQ(MemberPath::BaseName("/games/v1.2/ARCHIVE"), "ARCHIVE");
