@@ -20,8 +20,11 @@ if [[ ! -f $gtest/lib/cmake/GTest/GTestConfig.cmake ]]; then
     cmake --install "$folder/googletest" >/dev/null
 fi
 
+# Optimised as the normal build, but without debug information, which nearly doubles the
+# compile time here and serves no one: no debugger runs under the tests.
 if [[ ! -f $folder/tessarine/build.ninja ]]; then
     cmake -S . -B "$folder/tessarine" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+          -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
           -DTESSARINE_GUI=OFF -DTESSARINE_BENCH=OFF -DTESSARINE_WERROR=ON \
           -DGTest_DIR="$gtest/lib/cmake/GTest" >/dev/null
 fi
@@ -29,11 +32,13 @@ cmake --build "$folder/tessarine" -j "$jobs"
 
 # A fresh 64-bit prefix, quiet, without the .NET and HTML runtimes no test needs.
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
 export WINEPREFIX=$folder/wine-prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 rm -rf "$WINEPREFIX"
-"$wine" wineboot -i >/dev/null 2>&1
-# One Wine server for the whole run instead of one per test program; stopped however we end.
+mkdir -p "$WINEPREFIX"
+# One Wine server for the prefix's set-up and every test program, instead of one per program;
+# stopped however the run ends (which also writes the prefix's registry).
 "$wineserver" -p
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
+"$wine" wineboot -i >/dev/null 2>&1
 ctest --test-dir "$folder/tessarine" --output-on-failure -j "$jobs"
