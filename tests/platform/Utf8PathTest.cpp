@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,23 @@ TEST(Utf8PathTest, TextAndPathNameTheSameFileBothWays) {
         EXPECT_EQ(Utf8Path::ToPath(row.text).native(), row.path.native());
         EXPECT_EQ(Utf8Path::FromPath(row.path), row.text);
     }
+}
+
+// Windows names files in UTF-16, which such text cannot become: refused with a message rather
+// than guessed at. Elsewhere a name is bytes, and a folder may hold such a name.
+TEST(Utf8PathTest, TextThatIsNotUtf8IsRefusedOnlyWhereNamesAreNotBytes) {
+    const std::string text = "Folder \xFF";
+#ifdef _WIN32
+    try {
+        Utf8Path::ToPath(text);
+        FAIL() << "expected an error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), "The path \"" + text + "\" is not UTF-8 text");
+    }
+#else
+    EXPECT_EQ(Utf8Path::ToPath(text).native(), text);
+    EXPECT_EQ(Utf8Path::FromPath(Utf8Path::ToPath(text)), text);
+#endif
 }
 
 TEST(Utf8PathTest, AFileWrittenUnderAUtf8NameIsListedUnderThatName) {
