@@ -9,6 +9,7 @@
 #include "app/Texts.h"
 #include "archive/PAKClass.h"
 #include "platform/FileService.h"
+#include "platform/Utf8Path.h"
 #include "tiles/IcnChunkReader.h"
 #include "views/TileView.h"
 
@@ -48,7 +49,7 @@ void CheckTileFile(const PAKFileClass& Member, const std::string& ArchivePath) {
 GameData GameDataReader::Read(const std::string& ArchivePath, const TilesClass& CurrentTiles,
                               const TileMapClass& CurrentTileMaps) {
     GameData data;
-    data.ArchiveFound = FileService::FileExists(ArchivePath);
+    data.ArchiveFound = FileService::FileExists(Utf8Path::ToPath(ArchivePath));
     PAKClass archive;
     archive.Load(ArchivePath);
     for (const auto& member : *archive.Files()) {
@@ -76,7 +77,7 @@ GameData GameDataReader::Read(const std::string& ArchivePath, const TilesClass& 
 
 UserMessage GameDataReader::MissingArchive(const std::string& Folder) {
     std::error_code ignored;
-    const std::string where = std::filesystem::is_directory(Folder, ignored)
+    const std::string where = std::filesystem::is_directory(Utf8Path::ToPath(Folder), ignored)
                                   ? "There is no \"DUNE.PAK\" in the folder " + Quoted(Folder) + "."
                                   : "The folder " + Quoted(Folder) + " does not exist.";
     return UserMessage{MessageIcon::Information, "No \"DUNE.PAK\" found",

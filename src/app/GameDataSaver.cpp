@@ -9,6 +9,7 @@
 #include "app/Texts.h"
 #include "archive/PAKClass.h"
 #include "platform/FileService.h"
+#include "platform/Utf8Path.h"
 #include "tilemaps/TileMapClass.h"
 #include "tiles/TilesClass.h"
 
@@ -83,7 +84,7 @@ std::optional<UserMessage> GameDataSaver::PrepareArchive(const std::string& Fold
                                                          const TileMapClass& TileMaps,
                                                          PAKClass& Archive) {
     const std::string path = GameArchive::FindArchiveFile(Folder);
-    if (!FileService::FileExists(path)) {
+    if (!FileService::FileExists(Utf8Path::ToPath(path))) {
         return UserMessage{
             MessageIcon::Information, kNothingSaved,
             "There is no \"DUNE.PAK\" in the folder " + Quoted(Folder) +

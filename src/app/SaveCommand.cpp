@@ -11,6 +11,7 @@
 #include "app/VariableModule.h"
 #include "archive/PAKClass.h"
 #include "platform/Platform.h"
+#include "platform/Utf8Path.h"
 #include "tiles/TilesClass.h"
 
 namespace tessarine {

@@ -14,6 +14,7 @@
 #include "platform/ImageFiles.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "platform/Utf8Path.h"
 #include "tiles/TileSheet.h"
 
 namespace tessarine {
@@ -38,7 +39,7 @@ void TileSheetCommands::FileExportTiles_Click() {
     // The picker asked before replacing the name it returns, but not before replacing that
     // name with ".png" added.
     const std::string path = WithPngEnding(chosen);
-    if (path != chosen && FileService::FileExists(path)) {
+    if (path != chosen && FileService::FileExists(Utf8Path::ToPath(path))) {
         Refuse("Unable to export !", "\"" + path +
                                          "\" already exists. To replace it, choose that name in "
                                          "the file picker.");
@@ -99,7 +100,7 @@ void TileSheetCommands::ShowNewTileSet() {
 }
 
 std::string TileSheetCommands::WithPngEnding(const std::string& Path) {
-    std::string ending = std::filesystem::path(Path).extension().string();
+    std::string ending = Utf8Path::FromPath(Utf8Path::ToPath(Path).extension());
     for (char& c : ending) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }

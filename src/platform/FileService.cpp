@@ -2,10 +2,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
+
+#include "platform/Utf8Path.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -24,7 +28,7 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void ThrowFileError(const std::string& action, const fs::path& file, int error) {
-    throw std::runtime_error("Cannot " + action + " \"" + file.string() +
+    throw std::runtime_error("Cannot " + action + " \"" + Utf8Path::FromPath(file) +
                              "\": " + std::generic_category().message(error));
 }
 
@@ -142,6 +146,46 @@ fs::path ResolveLink(const fs::path& file) {
     return error ? file : resolved;
 }
 
+#ifdef _WIN32
+// True when the replace was refused because another program holds the target open; a read-only
+// target is refused in the same words, but for good.
+bool HeldOpen(const std::error_code& error, const fs::path& target) {
+    if (error != std::errc::permission_denied) {
+        return false;
+    }
+    std::error_code ignored;
+    const fs::perms permissions = fs::status(target, ignored).permissions();
+    return (permissions & fs::perms::owner_write) != fs::perms::none;
+}
+#endif
+
+// Renames the finished temporary file over the target. On Windows the rename fails while
+// another program (a viewer, a virus scanner, a second editor) holds the target open; such holds
+// are often let go within moments, so the replace is tried again for up to one second before
+// the user is told what is in the way.
+void ReplaceTarget(const fs::path& temporary, const fs::path& target) {
+    std::error_code error;
+    fs::rename(temporary, target, error);
+#ifdef _WIN32
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(1);
+    while (HeldOpen(error, target) && Clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        error.clear();
+        fs::rename(temporary, target, error);
+    }
+    if (HeldOpen(error, target)) {
+        throw std::runtime_error("Cannot replace \"" + Utf8Path::FromPath(target) +
+                                 "\": another program has it open. Close it there, then try "
+                                 "again.");
+    }
+#endif
+    if (error) {
+        throw std::runtime_error("Cannot replace \"" + Utf8Path::FromPath(target) +
+                                 "\": " + error.message());
+    }
+}
+
 }  // namespace
 
 bool FileExists(const fs::path& file) {
@@ -176,7 +220,8 @@ void WriteBinaryFile(const fs::path& file, std::string_view data) {
 
 void WriteBinaryFile(const fs::path& file, std::span<const std::string_view> pieces) {
     if (!file.has_filename()) {
-        throw std::runtime_error("Cannot write \"" + file.string() + "\": no file name given");
+        throw std::runtime_error("Cannot write \"" + Utf8Path::FromPath(file) +
+                                 "\": no file name given");
     }
     const fs::path target = ResolveLink(file);
     fs::path temporary;
@@ -199,11 +244,7 @@ void WriteBinaryFile(const fs::path& file, std::span<const std::string_view> pie
         if (closed != 0) {
             ThrowFileError("close", temporary, errno);
         }
-        std::error_code error;
-        fs::rename(temporary, target, error);
-        if (error) {
-            ThrowFileError("replace", target, error.value());
-        }
+        ReplaceTarget(temporary, target);
     } catch (...) {
         if (fd >= 0) {
             CloseFile(fd);

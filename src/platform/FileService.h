@@ -8,6 +8,8 @@
 namespace tessarine::FileService {
 
 // Whole-file reads and crash-safe whole-file writes, the only way the program touches files.
+// The program's own path strings (UTF-8) come in through Utf8Path::ToPath: a std::string is not
+// taken here, so that none is read in the system's narrow code page by mistake.
 
 bool FileExists(const std::filesystem::path& file);
 
@@ -24,5 +26,10 @@ void WriteBinaryFile(const std::filesystem::path& file, std::string_view data);
 // The same, for a file made of several pieces written one after another: saves joining them
 // into one large buffer first.
 void WriteBinaryFile(const std::filesystem::path& file, std::span<const std::string_view> pieces);
+
+bool FileExists(const std::string&) = delete;
+std::string ReadBinaryFile(const std::string&) = delete;
+void WriteBinaryFile(const std::string&, std::string_view) = delete;
+void WriteBinaryFile(const std::string&, std::span<const std::string_view>) = delete;
 
 }  // namespace tessarine::FileService

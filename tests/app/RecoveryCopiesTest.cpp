@@ -334,7 +334,7 @@ TEST_F(RecoveryCopiesTest, TheNextRefusedCopyTakesAFreeName) {
     Plant(GameCopy(), "damaged");
     Open(root / "game");
     EXPECT_EQ(FileService::ReadBinaryFile(aside), "refused before");
-    EXPECT_EQ(FileService::ReadBinaryFile(GameCopy().string() + ".refused-2"), "damaged");
+    EXPECT_EQ(FileService::ReadBinaryFile(fs::path(GameCopy().string() + ".refused-2")), "damaged");
 }
 
 }  // namespace

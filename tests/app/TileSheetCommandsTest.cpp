@@ -50,7 +50,7 @@ TEST_F(TileSheetCommandsTest, ExportWritesTheSheetToTheChosenFile) {
 
 TEST_F(TileSheetCommandsTest, ExportDoesNotReplaceAFileByAddingThePngEndingUnasked) {
     const std::string kept = (root / "kept.sheet.png").string();
-    FileService::WriteBinaryFile(kept, "old");
+    FileService::WriteBinaryFile(root / "kept.sheet.png", "old");
     platform.Script().AnswerFile((root / "kept.sheet").string());
     Click(form.FileExportTiles());
     EXPECT_TRUE(platform.Images().Files().empty());

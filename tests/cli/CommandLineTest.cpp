@@ -90,10 +90,10 @@ TEST_F(CommandLineTest, ExtractAndReplaceWorkOnOneMemberByteForByte) {
     std::vector<DemoMember> expected = MembersOf(game);
 
     ASSERT_EQ(RunProgram({"--extract", game, "icon.map", Path("map.bin")}).Status, 0);
-    EXPECT_EQ(FileService::ReadBinaryFile(Path("map.bin")), expected[2].Data);
+    EXPECT_EQ(FileService::ReadBinaryFile(fs::path(Path("map.bin"))), expected[2].Data);
 
     const std::string bytes("new\0bytes\xff of another length", 28);
-    FileService::WriteBinaryFile(Path("new.bin"), bytes);
+    FileService::WriteBinaryFile(fs::path(Path("new.bin")), bytes);
     const ProgramResult replaced = RunProgram({"--replace", game, "First.Bin", Path("new.bin")});
     EXPECT_EQ(replaced.Status, 0) << replaced.Err;
     EXPECT_THAT(replaced.Out, IsEmpty());
@@ -101,7 +101,7 @@ TEST_F(CommandLineTest, ExtractAndReplaceWorkOnOneMemberByteForByte) {
     EXPECT_EQ(MembersOf(game), expected);
 
     ASSERT_EQ(RunProgram({"--extract", game, "FIRST.BIN", Path("first.bin")}).Status, 0);
-    EXPECT_EQ(FileService::ReadBinaryFile(Path("first.bin")), bytes);
+    EXPECT_EQ(FileService::ReadBinaryFile(fs::path(Path("first.bin"))), bytes);
 }
 
 TEST_F(CommandLineTest, CheckReportsASaveableFolder) {
@@ -229,7 +229,7 @@ TEST_F(CommandLineTest, RefusedCommandsLeaveEveryFileAsItWas) {
             static_cast<std::uint8_t>(20 + k);
     }
     images.WritePng(Path("colorful.png"), colorful);
-    FileService::WriteBinaryFile(Path("new.bin"), "new");
+    FileService::WriteBinaryFile(fs::path(Path("new.bin")), "new");
 
     struct Case {
         std::vector<std::string> Arguments;

@@ -10,6 +10,7 @@
 
 #include "platform/FileService.h"
 #include "platform/ScreenColor.h"
+#include "platform/Utf8Path.h"
 
 namespace tessarine {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(QtImageFilesTest, WritesAnEightBitIndexedPngThatReadsBackTheSame) {
     files.WritePng(path, image);
 
     // The header says 8 bits per pixel with a palette; the palette chunk holds all 256 colours.
-    const std::string bytes = FileService::ReadBinaryFile(path);
+    const std::string bytes = FileService::ReadBinaryFile(Utf8Path::ToPath(path));
     ASSERT_EQ(bytes.substr(1, 3), "PNG");
     ASSERT_EQ(bytes.substr(12, 4), "IHDR");
     EXPECT_EQ(bytes[24], 8);
@@ -121,7 +122,7 @@ TEST_F(QtImageFilesTest, ReadsPicturesOfAnyFormatWithTheirTransparency) {
     EXPECT_TRUE(fromJpeg.Alpha.empty());
     EXPECT_THROW(files.Read(jpeg), std::runtime_error);
     const std::string text = PathOf("notes.txt");
-    FileService::WriteBinaryFile(text, "not an image");
+    FileService::WriteBinaryFile(std::filesystem::path(text), "not an image");
     try {
         files.ReadAnyFormat(text);
         ADD_FAILURE() << "a text was read";
@@ -133,7 +134,7 @@ TEST_F(QtImageFilesTest, ReadsPicturesOfAnyFormatWithTheirTransparency) {
 
 TEST_F(QtImageFilesTest, RefusesFilesThatAreNoPngOrBmpImageNamingTheFile) {
     const std::string text = PathOf("notes.png");
-    FileService::WriteBinaryFile(text, "not an image");
+    FileService::WriteBinaryFile(Utf8Path::ToPath(text), "not an image");
     const std::string missing = PathOf("missing.png");
     for (const std::string& path : {text, missing}) {
         try {

@@ -10,6 +10,7 @@
 #include "demo/DemoBuildings.h"
 #include "demo/DemoCanvas.h"
 #include "demo/DemoTerrain.h"
+#include "platform/Utf8Path.h"
 #include "tiles/TilesClass.h"
 
 namespace tessarine {
@@ -221,7 +222,7 @@ std::filesystem::path DemoGameFolder::WriteArchive(const std::filesystem::path& 
         archive.Files()->Add(std::move(file));
     }
     const std::filesystem::path path = Folder / "DUNE.PAK";
-    archive.Save(path.string());
+    archive.Save(Utf8Path::FromPath(path));
     return path;
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/FileService.h"
 #include "platform/ScreenColor.h"
+#include "platform/Utf8Path.h"
 
 namespace tessarine {
 namespace {
@@ -85,10 +86,10 @@ PixelImage QtImageFiles::ReadAnyFormat(const std::string& Path) {
 }
 
 PixelImage QtImageFiles::ReadImage(const std::string& Path, bool AnyFormat) {
-    if (!FileService::FileExists(Path)) {
+    if (!FileService::FileExists(Utf8Path::ToPath(Path))) {
         throw FileError(Path, "does not exist.");
     }
-    QImage image = Decode(Path, FileService::ReadBinaryFile(Path), AnyFormat);
+    QImage image = Decode(Path, FileService::ReadBinaryFile(Utf8Path::ToPath(Path)), AnyFormat);
     PixelImage out;
     out.Width = image.width();
     out.Height = image.height();
@@ -135,7 +136,8 @@ void QtImageFiles::WritePng(const std::string& Path, const PixelImage& Image) {
         throw FileError(Path, "cannot be written: the PNG could not be made.");
     }
     FileService::WriteBinaryFile(
-        Path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        Utf8Path::ToPath(Path),
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace tessarine
