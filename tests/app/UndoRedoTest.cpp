@@ -139,9 +139,10 @@ TEST_F(UndoRedoTest, AddedAndRemovedTilesComeAndGoWithTheCommandsSelectionRules)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        UseData(PatternTiles(10));
+        UseData(PatternTiles(10), TileMapFileSkipping(10, 5));
         ClickTile(c.selected);
         const std::vector<std::string> tilesBefore = TilesNow();
+        const std::string mapsBefore = TileMaps->Compress();
         const Views before = ViewsNow();
 
         Click(c.command);
@@ -151,6 +152,7 @@ TEST_F(UndoRedoTest, AddedAndRemovedTilesComeAndGoWithTheCommandsSelectionRules)
 
         Click(form.EditUndo());
         EXPECT_EQ(TilesNow(), tilesBefore);
+        EXPECT_EQ(TileMaps->Compress(), mapsBefore);  // the renumbered cells come back too
         EXPECT_TRUE(ViewsNow().TileViewer == before.TileViewer);
         EXPECT_EQ(form.SelectedTile, c.selectedAfterUndo);
         EXPECT_EQ(form.HighlightTiles, std::vector<std::int16_t>{form.SelectedTile});
