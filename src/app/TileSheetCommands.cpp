@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/BusyPointer.h"
+#include "app/CellsNamingNoTileNote.h"
 #include "app/MainForm.h"
 #include "app/TileCommands.h"
 #include "app/VariableModule.h"
@@ -85,6 +86,11 @@ void TileSheetCommands::FileImportTiles_Click() {
         return;
     }
     ShowNewTileSet();
+    const std::string note =
+        CellsNamingNoTileNote(*VariableModule::TileMaps, VariableModule::Tiles->Count());
+    if (!note.empty()) {
+        Form_.Services().TheDialogs().ShowMessage(MessageIcon::Information, kImportTitle, note);
+    }
 }
 
 void TileSheetCommands::ShowNewTileSet() {

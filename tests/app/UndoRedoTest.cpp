@@ -213,7 +213,12 @@ TEST_F(UndoRedoTest, AnImportOfOneTileMoreOrFewerUndoesAsAnImport) {
         EXPECT_EQ(form.SelectedTile, c.tile);
         EXPECT_TRUE(ViewsNow() == after);
     }
-    ExpectNoMessages();
+    // Only the two imports of one tile fewer said that a cell now names no tile.
+    ASSERT_EQ(Messages().size(), 2u);
+    for (const ScriptedDialogs::Message& shown : Messages()) {
+        EXPECT_EQ(shown.Title, "Import tiles");
+        EXPECT_EQ(shown.Icon, MessageIcon::Information);
+    }
 }
 
 TEST_F(UndoRedoTest, TheEditMenuFollowsOpeningAndTheHistory) {
