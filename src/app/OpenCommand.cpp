@@ -24,6 +24,18 @@
 namespace tessarine {
 namespace {
 
+// Runs Read on one member; a refusal names the member and the archive, whatever part of the
+// reading found the fault.
+template <typename Read>
+void ReadMember(const PAKFileClass& Member, const std::string& ArchivePath, Read&& Reading) {
+    try {
+        Reading();
+    } catch (const std::exception& error) {
+        throw std::runtime_error("The member " + Quoted(Member.Name()) + " of " +
+                                 Quoted(ArchivePath) + " cannot be read: " + error.what());
+    }
+}
+
 // Decodes one member into Model, a copy of what the model held, so that data the decoder
 // passes over (not a file of its kind) keeps the earlier contents as a decode in place would.
 template <typename Model>
@@ -32,12 +44,7 @@ void DecodeMember(std::optional<Model>& Target, const Model& Current, const PAKF
     if (!Target) {
         Target.emplace(Current);
     }
-    try {
-        Target->Decompress(Member.Data());
-    } catch (const std::exception& error) {
-        throw std::runtime_error("The member " + Quoted(Member.Name()) + " of " +
-                                 Quoted(ArchivePath) + " cannot be read: " + error.what());
-    }
+    ReadMember(Member, ArchivePath, [&] { Target->Decompress(Member.Data()); });
 }
 
 // The tile set's reader passes over data that is not a tile file and keeps what it held, which
@@ -45,14 +52,18 @@ void DecodeMember(std::optional<Model>& Target, const Model& Current, const PAKF
 // this archive. Such a member is refused; an empty one (what saving an empty set writes) is
 // read as no tiles.
 void CheckTileFile(const PAKFileClass& Member, const std::string& ArchivePath) {
-    if (!Member.Data().empty() && IcnChunkReader::ParseForm(Member.Data()).empty()) {
-        throw std::runtime_error("The member " + Quoted(Member.Name()) + " of " +
-                                 Quoted(ArchivePath) +
-                                 " cannot be read: it is not a tile file (no ICON form).");
-    }
+    ReadMember(Member, ArchivePath, [&] {
+        if (!Member.Data().empty() && IcnChunkReader::ParseForm(Member.Data()).empty()) {
+            throw std::runtime_error("it is not a tile file (no ICON form).");
+        }
+    });
 }
 
 }  // namespace
+
+const char* const OpenCommand::kNothingChanged =
+    "Nothing was read from it: the tiles, the tile maps, the undo history and the game folder "
+    "are those held before.";
 
 void OpenCommand::FileOpen_Click() {
     OpenChosenFolder(FolderModule::BrowseForFolder(Form_.Services().TheDialogs(),
@@ -75,22 +86,23 @@ void OpenCommand::OpenChosenFolder(const std::string& Answer) {
     Form_.FileImportTiles().Enabled(true);
     Form_.EditMenu().Enabled(true);
     Form_.TileMenu().Enabled(true);
-    // Also when the folder held neither member: the steps belong to the folder opened before.
+    // Also when the folder held one member only: the steps belong to the folder opened before.
     Form_.History().Clear();
 }
 
 bool OpenCommand::OpenGameData(const std::string& Folder) {
     const std::string folder = StandardFormFunctionsModule::AddBackslash(Folder);
+    const std::string archivePath = GameArchive::FindArchiveFile(folder);
     Decoded data;
     std::string problem;
     {
         BusyPointer busy(Form_.Services().TheScreen());
         try {
-            data = ReadGameData(GameArchive::FindArchiveFile(folder));
+            data = ReadGameData(archivePath);
         } catch (const std::exception& error) {
             problem = error.what();
         }
-        if (problem.empty()) {
+        if (problem.empty() && data.HoldsMember()) {
             TakeDecodedData(data);
             ShowOpenedData();
         }
@@ -103,6 +115,11 @@ bool OpenCommand::OpenGameData(const std::string& Folder) {
     }
     if (!data.ArchiveFound) {
         ReportMissingArchive(folder);
+        return false;
+    }
+    if (!data.HoldsMember()) {
+        ReportNothingToRead(archivePath);
+        return false;
     }
     return true;
 }
@@ -159,6 +176,14 @@ void OpenCommand::ShowOpenedData() {
     Form_.StartHighlight();
 }
 
+void OpenCommand::ReportNothingToRead(const std::string& ArchivePath) {
+    Form_.Services().TheDialogs().ShowMessage(
+        MessageIcon::Information, "Nothing to open",
+        "The archive " + Quoted(ArchivePath) + " holds neither " +
+            Quoted(std::string(GameArchive::kTilesMember)) + " nor " +
+            Quoted(std::string(GameArchive::kTileMapsMember)) + ".\n\n" + kNothingChanged);
+}
+
 void OpenCommand::ReportMissingArchive(const std::string& Folder) {
     std::error_code ignored;
     const std::string where = std::filesystem::is_directory(Folder, ignored)
@@ -166,9 +191,7 @@ void OpenCommand::ReportMissingArchive(const std::string& Folder) {
                                   : "The folder " + Quoted(Folder) + " does not exist.";
     Form_.Services().TheDialogs().ShowMessage(
         MessageIcon::Information, "No \"DUNE.PAK\" found",
-        where +
-            "\n\nNo tiles or tile maps were read from it. Please select a folder containing "
-            "\"DUNE.PAK\".");
+        where + "\n\n" + kNothingChanged + " Please select a folder containing \"DUNE.PAK\".");
 }
 
 }  // namespace tessarine

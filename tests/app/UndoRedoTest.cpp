@@ -267,16 +267,20 @@ TEST_F(UndoRedoTest, OpeningAFolderEmptiesTheHistoryACancelledOpenDoesNot) {
     struct Case {
         const char* name;
         std::string folder;
+        bool read;  // whether the folder is taken, or kept out with a message
     };
-    const Case cases[] = {{"the same folder again", (root / "game").string()},
-                          {"a folder without the archive", Folder("empty").string()}};
+    const Case cases[] = {
+        {"a folder without the archive", Folder("empty").string(), false},
+        {"the same folder again", (root / "game").string(), true},
+        {"a folder of tile maps only",
+         WriteArchive("maps", {{"ICON.MAP", TileMapFileFor(10)}}).parent_path().string(), true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Stroke(1, 2, 5);
         Open(c.folder);
-        EXPECT_FALSE(History().CanUndo());
+        EXPECT_EQ(History().CanUndo(), !c.read);
         EXPECT_FALSE(History().CanRedo());
-        ExpectMenus(false, false);
+        ExpectMenus(!c.read, false);
     }
 }
 
