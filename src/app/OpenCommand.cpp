@@ -9,6 +9,7 @@
 #include "app/FolderModule.h"
 #include "app/GameArchive.h"
 #include "app/MainForm.h"
+#include "app/SaveCommand.h"
 #include "app/StandardFormFunctionsModule.h"
 #include "app/Texts.h"
 #include "app/VariableModule.h"
@@ -121,6 +122,7 @@ bool OpenCommand::OpenGameData(const std::string& Folder) {
         ReportNothingToRead(archivePath);
         return false;
     }
+    Form_.TheSaveCommand().NoteArchive(archivePath);
     return true;
 }
 

@@ -115,6 +115,16 @@ std::optional<SaveCommand::Message> SaveCommand::WriteArchive(const std::string&
                            ", so nothing was written.\n\nSaving replaces the tiles and tile maps "
                            "of an existing \"DUNE.PAK\"; it does not create one."};
     }
+    if (!FileService::MayReplace(path)) {
+        return Message{MessageIcon::Stop, kUnableToSave,
+                       Quoted(path) +
+                           " is read-only: its permissions deny writing it, so nothing was "
+                           "written.\n\nAllow writing the file, or save into another folder "
+                           "with \"Save to ...\"; the edits are still open."};
+    }
+    if (!MaySaveOver(path)) {
+        return std::nullopt;
+    }
     PAKClass archive;
     try {
         archive.Load(path);
@@ -155,7 +165,21 @@ std::optional<SaveCommand::Message> SaveCommand::WriteArchive(const std::string&
                            "\n\nThe archive on disk is as it was, and the edits are still open: "
                            "they can be saved into another folder with \"Save to ...\"."};
     }
+    Archives_.Note(path);
     return std::nullopt;
+}
+
+bool SaveCommand::MaySaveOver(const std::string& Path) {
+    if (!Archives_.ChangedSince(Path)) {
+        return true;
+    }
+    return Form_.Services().TheDialogs().AskToProceed(
+        "Archive changed on disk",
+        Quoted(Path) +
+            " changed on disk since it was opened or last saved here: another program, or "
+            "another window, wrote it.\n\nSaving over it replaces its tile file and tile map "
+            "file with the ones shown here; its other members stay as they are on disk now.",
+        "Save over it");
 }
 
 void SaveCommand::Show(const Message& Shown) {

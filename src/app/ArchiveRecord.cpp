@@ -1,0 +1,31 @@
+#include "app/ArchiveRecord.h"
+
+#include <exception>
+#include <functional>
+
+#include "platform/FileService.h"
+
+namespace tessarine {
+
+void ArchiveRecord::Note(const std::string& Path) {
+    Noted_[Path] = FingerprintOf(Path);
+}
+
+bool ArchiveRecord::ChangedSince(const std::string& Path) const {
+    const auto noted = Noted_.find(Path);
+    return noted != Noted_.end() && noted->second != FingerprintOf(Path);
+}
+
+std::optional<ArchiveRecord::Fingerprint> ArchiveRecord::FingerprintOf(const std::string& Path) {
+    if (!FileService::FileExists(Path)) {
+        return std::nullopt;
+    }
+    try {
+        const std::string bytes = FileService::ReadBinaryFile(Path);
+        return Fingerprint{bytes.size(), std::hash<std::string>{}(bytes)};
+    } catch (const std::exception&) {
+        return std::nullopt;  // what cannot be read now, the save itself will report
+    }
+}
+
+}  // namespace tessarine
