@@ -4,6 +4,7 @@
 #include "app/OpenCommand.h"
 #include "app/SaveCommand.h"
 #include "app/StandardFormFunctionsModule.h"
+#include "app/StatusTexts.h"
 #include "app/TileCommands.h"
 #include "app/TileSheetCommands.h"
 #include "app/VariableModule.h"
@@ -234,6 +235,7 @@ void MainForm::Form_Load() {
     HighlightColors[6] = ScreenColor(255, 255, 255);
 
     TileViewScroll_->Tag("");
+    Form_.StatusText(StatusTexts::OpenHint());
 
     PaletteClass& palette = *VariableModule::Palette;
     palette.DrawObject(&FormSurface());

@@ -11,6 +11,7 @@
 #include "app/MainForm.h"
 #include "app/SaveCommand.h"
 #include "app/StandardFormFunctionsModule.h"
+#include "app/StatusTexts.h"
 #include "app/Texts.h"
 #include "app/VariableModule.h"
 #include "archive/PAKClass.h"
@@ -19,6 +20,7 @@
 #include "platform/FileService.h"
 #include "platform/MenuItem.h"
 #include "platform/Platform.h"
+#include "platform/Window.h"
 #include "tiles/IcnChunkReader.h"
 #include "views/TileView.h"
 
@@ -123,6 +125,8 @@ bool OpenCommand::OpenGameData(const std::string& Folder) {
         return false;
     }
     Form_.TheSaveCommand().NoteArchive(archivePath);
+    Form_.Form().StatusText(StatusTexts::Opened(VariableModule::Tiles->Count(),
+                                                VariableModule::TileMaps->Count(), archivePath));
     return true;
 }
 

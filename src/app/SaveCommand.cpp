@@ -9,11 +9,14 @@
 #include "app/GameArchive.h"
 #include "app/MainForm.h"
 #include "app/StandardFormFunctionsModule.h"
+#include "app/StatusTexts.h"
 #include "app/Texts.h"
 #include "app/VariableModule.h"
 #include "archive/PAKClass.h"
 #include "platform/FileService.h"
 #include "platform/Platform.h"
+#include "platform/Window.h"
+#include "tilemaps/TileMapClass.h"
 #include "tiles/TilesClass.h"
 
 namespace tessarine {
@@ -166,6 +169,8 @@ std::optional<SaveCommand::Message> SaveCommand::WriteArchive(const std::string&
                            "they can be saved into another folder with \"Save to ...\"."};
     }
     Archives_.Note(path);
+    Form_.Form().StatusText(StatusTexts::Saved(VariableModule::Tiles->Count(),
+                                               VariableModule::TileMaps->Count(), path));
     return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include "app/BusyPointer.h"
 #include "app/CellsNamingNoTileNote.h"
 #include "app/MainForm.h"
+#include "app/StatusTexts.h"
 #include "app/TileCommands.h"
 #include "app/VariableModule.h"
 #include "platform/Dialogs.h"
@@ -15,6 +16,7 @@
 #include "platform/ImageFiles.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "platform/Window.h"
 #include "tiles/TileSheet.h"
 
 namespace tessarine {
@@ -58,7 +60,9 @@ void TileSheetCommands::FileExportTiles_Click() {
     }
     if (!fault.empty()) {
         Refuse("Unable to export !", fault);
+        return;
     }
+    Form_.Form().StatusText(StatusTexts::Exported(VariableModule::Tiles->Count(), path));
 }
 
 void TileSheetCommands::FileImportTiles_Click() {
@@ -86,6 +90,7 @@ void TileSheetCommands::FileImportTiles_Click() {
         return;
     }
     ShowNewTileSet();
+    Form_.Form().StatusText(StatusTexts::Imported(VariableModule::Tiles->Count(), chosen));
     const std::string note =
         CellsNamingNoTileNote(*VariableModule::TileMaps, VariableModule::Tiles->Count());
     if (!note.empty()) {
