@@ -271,6 +271,7 @@ void MainForm::Form_Unload() {
 // The palette panel sees every move and release first, then the tool strip and the tools.
 void MainForm::Form_MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) {
     VariableModule::Palette->MouseMove(Button, Shift, X, Y);
+    ToolStrip_->NameToolAt(X, Y);
     EditingTools_->MouseMove(Button, X, Y);
 }
 

@@ -1,13 +1,16 @@
 #include "views/ToolStrip.h"
 
 #include <cmath>
+#include <string>
 
 #include "app/MainForm.h"
+#include "app/StatusTexts.h"
 #include "app/VariableModule.h"
 #include "platform/CheckedInt.h"
 #include "platform/CursorPictures.h"
 #include "platform/ScreenColor.h"
 #include "platform/Surface.h"
+#include "platform/Window.h"
 
 namespace tessarine {
 namespace {
@@ -51,14 +54,36 @@ void ToolStrip::DrawColorPickButton(std::int16_t X, std::int16_t Y, bool Active)
     DrawGlyph(*CursorPictures::ColorPick(), X, Y, Active);
 }
 
-void ToolStrip::SelectToolAt(float X, float Y) {
+std::optional<std::int16_t> ToolStrip::ToolAt(float X, float Y) const {
     const double right = Form_.FormSurface().InnerWidth();
     if (!(StripLeft() <= X && X <= right && 0 <= Y && Y <= kStripBottom)) {
-        return;
+        return std::nullopt;
     }
     const double n = std::nearbyint(right - X);
-    Form_.ActiveTool = static_cast<std::int16_t>(3 - std::trunc(n / kToolCellWidth));
-    DrawToolStrip();
+    return static_cast<std::int16_t>(3 - std::trunc(n / kToolCellWidth));
+}
+
+void ToolStrip::SelectToolAt(float X, float Y) {
+    if (const std::optional<std::int16_t> tool = ToolAt(X, Y)) {
+        Form_.ActiveTool = *tool;
+        DrawToolStrip();
+    }
+}
+
+void ToolStrip::NameToolAt(float X, float Y) {
+    const std::optional<std::int16_t> tool = ToolAt(X, Y);
+    const std::string name = tool ? StatusTexts::ToolName(*tool) : "";
+    Window& window = Form_.Form();
+    if (!name.empty()) {
+        if (!Naming_) {
+            TextBefore_ = window.StatusText();
+            Naming_ = true;
+        }
+        window.StatusText(name);
+    } else if (Naming_) {
+        window.StatusText(TextBefore_);
+        Naming_ = false;
+    }
 }
 
 void ToolStrip::DrawGlyph(const CursorImage& Picture, std::int16_t X, std::int16_t Y, bool Active) {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace tessarine {
 
 class MainForm;
 struct CursorImage;
 
-// The tool strip above the palette panel: its three tool buttons and the click that picks a tool.
+// The tool strip above the palette panel: its three tool buttons, the click that picks a tool
+// and the tool's name in the status line while the pointer is over it.
 class ToolStrip {
   public:
     explicit ToolStrip(MainForm& Form) : Form_(Form) {}
@@ -22,14 +25,22 @@ class ToolStrip {
     // The tool strip rule of a mouse release at (X, Y) on the window surface: a click inside the
     // strip makes its tool active (none for the strip's leftmost column) and redraws the strip.
     void SelectToolAt(float X, float Y);
+    // The status line names the tool under a pointer at (X, Y), with its key; once the pointer
+    // leaves the tools, the line says again what it said before.
+    void NameToolAt(float X, float Y);
 
   private:
+    // The tool a pointer at (X, Y) is over: 1 to 3, 0 for the strip's leftmost column; none
+    // outside the strip.
+    std::optional<std::int16_t> ToolAt(float X, float Y) const;
     // The strip's left edge W - PW, as a real number.
     double StripLeft() const;
     // A tool picture in two colours: its black pixels dark, its white pixels light.
     void DrawGlyph(const CursorImage& Picture, std::int16_t X, std::int16_t Y, bool Active);
 
     MainForm& Form_;
+    bool Naming_ = false;     // the status line names a tool
+    std::string TextBefore_;  // what it said before
 };
 
 }  // namespace tessarine

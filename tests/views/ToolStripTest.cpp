@@ -104,5 +104,29 @@ TEST_F(ToolStripTest, TheWindowsReleaseReachesTheStrip) {
     EXPECT_EQ(form.ActiveTool, 3);
 }
 
+// A pointer moving over the window: over a tool the status line names it and its key; off the
+// tools it says again what it said before.
+TEST_F(ToolStripTest, HoveringOverTheStripNamesTheToolInTheStatusLine) {
+    struct Case {
+        double fromRight;  // W - x
+        float y;
+        const char* said;
+    };
+    const Case cases[] = {
+        {10, 10, "Color pick (I)"}, {50, 10, "Color replacer (R)"},
+        {90, 30, "Pen (B)"},        {105, 10, "before"},
+        {50, 31, "before"},         {80, 5, "Pen (B)"},
+        {300, 200, "before"},
+    };
+    platform.Form().StatusText("before");
+    const std::int16_t active = form.ActiveTool;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fromRight);
+        platform.Form().ClientSurface().MouseMove(0, 0, static_cast<float>(W() - c.fromRight), c.y);
+        EXPECT_EQ(platform.Form().StatusText(), c.said);
+    }
+    EXPECT_EQ(form.ActiveTool, active);  // hovering picks nothing
+}
+
 }  // namespace
 }  // namespace tessarine
