@@ -79,8 +79,11 @@ class Surface {
     // program take the drop.
     virtual void Drag() = 0;
 
-    // Mouse moves and button releases over the surface, delivered through the event guard.
+    // Mouse moves, button presses and button releases over the surface, delivered through the
+    // event guard. A press reports the buttons held with it, as a move does; a release, the
+    // button released. Positions are the surface pixel under the pointer.
     void OnMouseMove(MouseHandler Handler) { MouseMoved_ = std::move(Handler); }
+    void OnMouseDown(MouseHandler Handler) { MousePressed_ = std::move(Handler); }
     void OnMouseUp(MouseHandler Handler) { MouseReleased_ = std::move(Handler); }
     // A drag of this program moving over the surface, and its drop there, delivered through the
     // event guard. A surface without either handler refuses drops.
@@ -91,6 +94,7 @@ class Surface {
     explicit Surface(EventGuard* Guard) : Guard_(Guard) {}
 
     void RaiseMouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y);
+    void RaiseMouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void RaiseMouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y);
     bool TakesDrops() const { return DraggedOver_ || Dropped_; }
     void RaiseDragOver(float X, float Y);
@@ -99,6 +103,7 @@ class Surface {
   private:
     EventGuard* Guard_;
     MouseHandler MouseMoved_;
+    MouseHandler MousePressed_;
     MouseHandler MouseReleased_;
     DragHandler DraggedOver_;
     DragHandler Dropped_;

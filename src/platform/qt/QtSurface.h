@@ -79,6 +79,7 @@ class QtSurface : public RasterSurface {
     void CanvasResized();
     void Paint(QWidget& Canvas, const QRect& Region);
     void MouseMoved(std::int16_t Button, std::int16_t Shift, float X, float Y);
+    void MousePressed(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void MouseReleased(std::int16_t Button, std::int16_t Shift, float X, float Y);
     // Whether a drag carrying Data may be dropped here: one of this program's, on a surface
     // that handles drops.
