@@ -76,8 +76,9 @@ void TileSheetCommands::FileImportTiles_Click() {
     {
         const BusyPointer busy(Form_.Services().TheScreen());
         try {
-            tiles = TileSheet::Import(Form_.Services().TheImageFiles().Read(chosen),
-                                      *VariableModule::Palette, *VariableModule::Tiles);
+            tiles = TileSheet::Import(
+                Form_.Services().TheImageFiles().Read(chosen, TileSheet::CheckSize),
+                *VariableModule::Palette, *VariableModule::Tiles);
         } catch (const std::runtime_error& error) {
             fault = error.what();
         }

@@ -168,6 +168,10 @@ TEST_F(TileSheetCommandsTest, ImportRefusesASheetItCannotTakeAndChangesNothing) 
     }
     foreign.Colors[3 * 256 + 17] = ScreenColor(1, 2, 3);
     platform.Images().Files()["/in/foreign.png"] = foreign;
+    PixelImage huge;
+    huge.Width = 256;
+    huge.Height = 16 * 6250;
+    platform.Images().Files()["/in/huge.png"] = huge;
     const std::vector<std::string> before = TilesNow();
     const Views shownBefore = ViewsNow();
 
@@ -179,7 +183,11 @@ TEST_F(TileSheetCommandsTest, ImportRefusesASheetItCannotTakeAndChangesNothing) 
          {Case{
               "/in/foreign.png",
               "Pixel x 17, y 3 (tile 2) has the colour RGB(1, 2, 3), which is not in the palette."},
-          Case{"/in/missing.png", "There is no image file \"/in/missing.png\"."}}) {
+          Case{"/in/missing.png", "There is no image file \"/in/missing.png\"."},
+          // Refused by its stated size before its pixels (there are none) are looked at.
+          Case{"/in/huge.png",
+               "The sheet holds at least 99985 tiles, more than the 511 a tile set can hold: "
+               "tile 512 is the first too many."}}) {
         platform.Script().AnswerFile(c.file);
         Click(form.FileImportTiles());
         ASSERT_FALSE(platform.Script().Messages().empty()) << c.file;

@@ -18,7 +18,8 @@ std::runtime_error FileError(const std::string& Path, const std::string& Fault) 
     return std::runtime_error("\"" + Path + "\" " + Fault);
 }
 
-QImage Decode(const std::string& Path, const std::string& Bytes) {
+QImage Decode(const std::string& Path, const std::string& Bytes,
+              const ImageFiles::SizeCheck& CheckSize) {
     QByteArray data = QByteArray::fromRawData(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
@@ -26,6 +27,12 @@ QImage Decode(const std::string& Path, const std::string& Bytes) {
     const QByteArray format = reader.format();
     if (format != "png" && format != "bmp") {
         throw FileError(Path, "is not a PNG or BMP image.");
+    }
+    if (CheckSize) {
+        const QSize stated = reader.size();
+        if (stated.isValid()) {
+            CheckSize(stated.width(), stated.height());
+        }
     }
     QImage image = reader.read();
     if (image.isNull()) {
@@ -58,11 +65,11 @@ void TakeColors(const QImage& Image, PixelImage& Out) {
 
 }  // namespace
 
-PixelImage QtImageFiles::Read(const std::string& Path) {
+PixelImage QtImageFiles::Read(const std::string& Path, const SizeCheck& CheckSize) {
     if (!FileService::FileExists(Path)) {
         throw FileError(Path, "does not exist.");
     }
-    QImage image = Decode(Path, FileService::ReadBinaryFile(Path));
+    QImage image = Decode(Path, FileService::ReadBinaryFile(Path), CheckSize);
     PixelImage out;
     out.Width = image.width();
     out.Height = image.height();

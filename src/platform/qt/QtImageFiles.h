@@ -8,7 +8,7 @@ namespace tessarine {
 // through the file service, so a written file is replaced whole or not at all.
 class QtImageFiles : public ImageFiles {
   public:
-    PixelImage Read(const std::string& Path) override;
+    PixelImage Read(const std::string& Path, const SizeCheck& CheckSize = {}) override;
     void WritePng(const std::string& Path, const PixelImage& Image) override;
 };
 
