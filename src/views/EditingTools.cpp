@@ -178,11 +178,7 @@ bool EditingTools::UseTool(std::int16_t Button, const EditPixel& Pixel,
             }
             break;
         case kColorPick:
-            if (Button == 1) {
-                palette.MouseColor1(c);
-            } else if (Button == 2) {
-                palette.MouseColor2(c);
-            }
+            palette.TakeColor(Button, c);
             break;
         default:
             break;
