@@ -20,6 +20,7 @@
 #include "platform/FileService.h"
 #include "platform/MenuItem.h"
 #include "platform/Platform.h"
+#include "platform/ScrollBar.h"
 #include "platform/Window.h"
 #include "tiles/IcnChunkReader.h"
 #include "views/TileView.h"
@@ -173,6 +174,7 @@ void OpenCommand::ShowOpenedData() {
     Form_.SelectedTileMap = 0;
     if (VariableModule::Tiles->Count() > 0) {
         Form_.RefreshTileView();
+        Form_.TileMapViewScroll().Value(0);  // a new folder's list starts at the top
         Form_.DrawTileMapList();
         Form_.DrawFrameView(0, false);
     }

@@ -10,6 +10,7 @@
 #include "platform/Surface.h"
 #include "platform/SystemColors.h"
 #include "views/FrameView.h"
+#include "views/TileMapView.h"
 #include "views/TileView.h"
 
 namespace tessarine {
@@ -81,6 +82,7 @@ void DragDrop::DropInto(std::int16_t Cell) {
     StoreDragTile(Cell);
     Form_.DrawEditView(false);
     Form_.DrawFrameView(Form_.SelectedTileMap, false);
+    Form_.TheTileMapView().RedrawRow(Form_.SelectedTileMap);
 }
 
 // Unlike a click, the drop outlines no tile and leaves the tile map menu as it is.

@@ -12,6 +12,7 @@
 #include "views/Centring.h"
 #include "views/MapCell.h"
 #include "views/ScrollSettings.h"
+#include "views/TileMapView.h"
 #include "views/TilePainter.h"
 
 namespace tessarine {
@@ -37,6 +38,7 @@ void FrameView::DrawFrameView(std::int16_t MapIndex, bool NewSelection) {
     view.Clear();
     view.ForeColor(colors.ButtonText());
     ScrollBar& bar = Form_.FrameViewScroll();
+    Form_.TheTileMapView().MarkSelectedMap();
     if (MapIndex == 0) {
         PrintTitle(view, "No TileMap selected");
         bar.Enabled(false);

@@ -1,6 +1,8 @@
 #include "views/TileMapView.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/MainForm.h"
 #include "app/VariableModule.h"
@@ -8,6 +10,7 @@
 #include "platform/MenuItem.h"
 #include "platform/Platform.h"
 #include "platform/ScrollBar.h"
+#include "platform/ScrollGuard.h"
 #include "platform/Surface.h"
 #include "platform/SystemColors.h"
 #include "views/Centring.h"
@@ -101,9 +104,60 @@ void TileMapView::DrawTileMapList() {
     for (std::int16_t m = 1; m <= kMaps; ++m) {
         DrawRow(m, 1 + kRowHeight * (m - 1));
     }
-    // Two rows are in sight at a time.
-    ScrollSettings{.Min = 0, .Max = kMaps - 2, .SmallChange = 1, .LargeChange = 1, .Value = 0}
-        .ApplyTo(Form_.TileMapViewScroll());
+    MarkedMap_ = Form_.SelectedTileMap;
+    // Two rows are in sight at a time. The list stays where it was scrolled to: a new tile set
+    // redraws it, and the user's place in it stays.
+    ScrollBar& bar = Form_.TileMapViewScroll();
+    const std::int16_t max = kMaps - 2;
+    const auto value = static_cast<std::int16_t>(std::clamp<int>(bar.Value(), 0, max));
+    ScrollSettings{.Min = 0, .Max = max, .SmallChange = 1, .LargeChange = 1, .Value = value}
+        .ApplyTo(bar);
+    TileMapViewScroll_Change();
+}
+
+void TileMapView::RedrawRow(std::int16_t MapIndex) {
+    if (MapIndex < 1 || MapIndex > kMaps) {
+        return;
+    }
+    const int top = kRowHeight * (MapIndex - 1);
+    Form_.TileMapViewer().FilledRectangle(0, top, kListWidth - 1, top + kRowHeight - 1,
+                                          Form_.Services().TheSystemColors().ButtonFace());
+    DrawRow(MapIndex, top + 1);
+}
+
+void TileMapView::MarkSelectedMap() {
+    if (MarkedMap_ == Form_.SelectedTileMap) {
+        return;
+    }
+    const std::int16_t before = std::exchange(MarkedMap_, Form_.SelectedTileMap);
+    RedrawRow(before);
+    RedrawRow(MarkedMap_);
+}
+
+void TileMapView::ShowMapChange(std::int16_t MapIndex, std::int16_t Frame) {
+    if (MapIndex < 1 || MapIndex > kMaps) {
+        return;
+    }
+    const bool newSelection = Form_.SelectedTileMap != MapIndex;
+    if (newSelection) {
+        Form_.ClearHighlight();
+        Form_.SelectedTile = 0;
+        Form_.SelectedTileMap = MapIndex;
+        Form_.TileMapMenu().Enabled(true);
+        ScrollSettings{.Min = 1,
+                       .Max = VariableModule::TileMaps->Frames(MapIndex),
+                       .SmallChange = 1,
+                       .LargeChange = 1,
+                       .Value = 1}
+            .ApplyTo(Form_.FrameViewScroll());
+    }
+    ScrollBar& frames = Form_.FrameViewScroll();
+    if (Frame >= frames.Min() && Frame <= frames.Max()) {
+        const ScrollGuard guard(frames);
+        frames.Value(Frame);
+    }
+    Form_.DrawFrameView(MapIndex, false);  // also the edit view and the highlight
+    RedrawRow(MapIndex);
 }
 
 // The preview centred in the upper 48 pixels of the row, the title centred below it.
@@ -126,6 +180,13 @@ void TileMapView::DrawRow(std::int16_t MapIndex, int RowTop) {
     viewer.Print(CentredStart(kPreviewWidth, viewer.TextWidth(title)),
                  RowTop + kPreviewHeight + CentredStart(kTitleHeight, viewer.TextHeight(title)),
                  title);
+    if (MapIndex == Form_.SelectedTileMap) {
+        // Two pixels wide along the row's edges, clear of the preview.
+        const int top = RowTop - 1;
+        const int bottom = top + kRowHeight - 1;
+        viewer.Rectangle(0, top, kListWidth - 1, bottom, colors.Highlight());
+        viewer.Rectangle(1, top + 1, kListWidth - 2, bottom - 1, colors.Highlight());
+    }
 }
 
 void TileMapView::TileMapViewer_MouseUp(std::int16_t Button, std::int16_t, float, float Y) {

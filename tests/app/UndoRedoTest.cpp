@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "EditingFixture.h"
+#include "platform/MemoryScrollBar.h"
+#include "platform/MemorySystemColors.h"
 
 namespace tessarine::testing {
 namespace {
@@ -123,6 +125,42 @@ TEST_F(UndoRedoTest, ADropIsOneStepThatUndoAndRedoShowInTheFrame) {
     Click(form.EditRedo());
     EXPECT_EQ(TileMaps->Tile(12, 1, 2, 1), 16);
     EXPECT_TRUE(ViewsNow() == after);
+    ExpectNoMessages();
+}
+
+// Frame 3 is what the list previews of map 12; the user has gone back to tile mode meanwhile.
+TEST_F(UndoRedoTest, UndoAndRedoOfADropSelectTheMapShowTheFrameAndRedrawTheListRow) {
+    UseData(PatternTiles(20));
+    SelectMap(12);
+    dynamic_cast<MemoryScrollBar&>(form.FrameViewScroll()).Drag(3);
+    ASSERT_EQ(form.EditCellCount, 4);
+    const std::int16_t cellBefore = TileMaps->Tile(12, 3, 2, 1);
+    const Views before = ViewsNow();
+    const auto mark = [&] {
+        return dynamic_cast<MemorySurface&>(form.TileMapViewer()).Image().Pixel(0, 64 * 11);
+    };
+    EXPECT_EQ(mark(), MemorySystemColors::Selected);  // the selected map's row is framed
+
+    DropTile(17, 2);
+    ASSERT_EQ(TileMaps->Tile(12, 3, 2, 1), 16);
+    const Views after = ViewsNow();
+    EXPECT_NE(after.TileMapViewer, before.TileMapViewer);  // the preview shows the drop
+    ClickTile(5);
+    EXPECT_EQ(form.SelectedTileMap, 0);
+    EXPECT_EQ(mark(), MemorySystemColors::Face);
+
+    for (const bool undo : {true, false}) {
+        SCOPED_TRACE(undo ? "undo" : "redo");
+        Click(undo ? form.EditUndo() : form.EditRedo());
+        EXPECT_EQ(TileMaps->Tile(12, 3, 2, 1), undo ? cellBefore : 16);
+        EXPECT_EQ(form.SelectedTileMap, 12);
+        EXPECT_EQ(form.SelectedTile, 0);
+        EXPECT_EQ(form.FrameViewScroll().Value(), 3);
+        EXPECT_TRUE(Memory(form.TileMapMenu()).Usable());
+        EXPECT_EQ(form.EditCells[1].Tile, undo ? cellBefore + 1 : 17);
+        EXPECT_TRUE(ViewsNow() == (undo ? before : after));
+        ClickTile(5);
+    }
     ExpectNoMessages();
 }
 

@@ -160,7 +160,7 @@ TEST_F(TileMapViewTest, CentresEveryTitleBelowItsPreview) {
     EXPECT_EQ(printed[2].X, -4);  // wider than the row: starts left of it
 }
 
-TEST_F(TileMapViewTest, ScrollsOneRowPerStepWithoutEventsFromItsOwnReset) {
+TEST_F(TileMapViewTest, ScrollsOneRowPerStepAndARedrawKeepsThePlaceWithoutEvents) {
     SolidTiles(1);
     Maps({});
     form.DrawTileMapList();
@@ -174,11 +174,11 @@ TEST_F(TileMapViewTest, ScrollsOneRowPerStepWithoutEventsFromItsOwnReset) {
     int events = 0;
     Bar().OnChange([&] { ++events; });
     Bar().OnScroll([&] { ++events; });
-    form.DrawTileMapList();
+    form.DrawTileMapList();  // as a new tile set redraws it
     EXPECT_EQ(events, 0);
     EXPECT_EQ(Bar().Tag(), "");
-    EXPECT_EQ(Bar().Value(), 0);
-    EXPECT_EQ(TileMapViewer().Top(), 0);
+    EXPECT_EQ(Bar().Value(), 24);
+    EXPECT_EQ(TileMapViewer().Top(), -1536);
 }
 
 TEST_F(TileMapViewTest, AReleaseSelectsTheRowCountedFromYZero) {
