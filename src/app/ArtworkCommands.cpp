@@ -34,8 +34,9 @@ void ArtworkCommands::FileImportArtwork_Click() {
     {
         const BusyPointer busy(Form_.Services().TheScreen());
         try {
-            result = ArtworkImport::Run(Form_.Services().TheImageFiles().ReadAnyFormat(chosen),
-                                        *VariableModule::Palette, *VariableModule::Tiles);
+            result = ArtworkImport::Run(
+                Form_.Services().TheImageFiles().ReadAnyFormat(chosen, TileSheet::CheckSize),
+                *VariableModule::Palette, *VariableModule::Tiles);
         } catch (const std::runtime_error& error) {
             fault = error.what();
         }

@@ -7,6 +7,7 @@
 #include "app/VariableModule.h"
 #include "history/EditHistory.h"
 #include "platform/MenuItem.h"
+#include "views/TileMapView.h"
 
 namespace tessarine {
 
@@ -34,7 +35,7 @@ void EditCommands::ShowStep(const EditStep& Step, bool Undone) {
             ShowPaintedTiles(Step);
             break;
         case EditAction::Drop:
-            ShowChangedCells();
+            ShowChangedCells(Step);
             break;
         case EditAction::AddTile:
         case EditAction::RemoveTile:
@@ -61,11 +62,10 @@ void EditCommands::ShowPaintedTiles(const EditStep& Step) {
     Form_.DrawEditView(false);
 }
 
-// As a drop shows it, when the changed map is on screen.
-void EditCommands::ShowChangedCells() {
-    if (Form_.SelectedTileMap != 0) {
-        Form_.DrawEditView(false);
-        Form_.DrawFrameView(Form_.SelectedTileMap, false);
+// The changed map is selected and the frame concerned shown, so the change is seen.
+void EditCommands::ShowChangedCells(const EditStep& Step) {
+    if (const auto changed = Step.ChangedMapFrame()) {
+        Form_.TheTileMapView().ShowMapChange(changed->first, changed->second);
     }
 }
 

@@ -19,7 +19,7 @@ class EditCommands {
   private:
     void ShowStep(const EditStep& Step, bool Undone);
     void ShowPaintedTiles(const EditStep& Step);
-    void ShowChangedCells();
+    void ShowChangedCells(const EditStep& Step);
     void ShowAddedOrRemovedTile(const EditStep& Step);
 
     MainForm& Form_;

@@ -91,6 +91,13 @@ std::optional<UserMessage> GameDataSaver::PrepareArchive(const std::string& Fold
                 ", so nothing was written.\n\nSaving replaces the tiles and tile maps "
                 "of an existing \"DUNE.PAK\"; it does not create one."};
     }
+    if (!FileService::MayReplace(Utf8Path::ToPath(path))) {
+        return UserMessage{MessageIcon::Stop, kUnableToSave,
+                           Quoted(path) +
+                               " is read-only: its permissions deny writing it, so nothing was "
+                               "written.\n\nAllow writing the file, or save into another folder "
+                               "with \"Save to ...\"; the edits are still open."};
+    }
     PAKClass archive;
     try {
         archive.Load(path);

@@ -2,15 +2,16 @@
 
 #include "app/ArtworkCommands.h"
 #include "app/EditCommands.h"
-#include "app/KeyCommands.h"
 #include "app/FramePlayer.h"
+#include "app/KeyCommands.h"
 #include "app/OpenCommand.h"
+#include "app/OpenRecentCommand.h"
 #include "app/RecoverCommand.h"
 #include "app/RecoveryCopies.h"
-#include "app/OpenRecentCommand.h"
 #include "app/SaveCommand.h"
 #include "app/StandardFormFunctionsModule.h"
 #include "app/StatusLine.h"
+#include "app/StatusTexts.h"
 #include "app/TileCommands.h"
 #include "app/TileMapCommands.h"
 #include "app/TileSheetCommands.h"
@@ -174,6 +175,9 @@ void MainForm::ConnectEvents() {
     FormSurface().OnMouseMove([this](std::int16_t Button, std::int16_t Shift, float X, float Y) {
         Form_MouseMove(Button, Shift, X, Y);
     });
+    FormSurface().OnMouseDown([this](std::int16_t Button, std::int16_t, float X, float Y) {
+        EditingTools_->MouseDown(Button, X, Y);
+    });
     // A stroke runs from the press to the release of the button: what the release paints still
     // belongs to it, and the release ends its step.
     FormSurface().OnMouseUp([this](std::int16_t Button, std::int16_t Shift, float X, float Y) {
@@ -188,7 +192,11 @@ void MainForm::ConnectEvents() {
     PaletteHoverTimer_->OnTick([this] { PaletteHoverTimer_Timer(); });
     RecoveryTimer_->OnTick([this] { Recovery_->RecoveryTimer_Timer(); });
 
+    TileViewer_->OnMouseDown([this](std::int16_t Button, std::int16_t Shift, float X, float Y) {
+        DragDrop_->TileViewer_MouseDown(Button, Shift, X, Y);
+    });
     TileViewer_->OnMouseUp([this](std::int16_t Button, std::int16_t Shift, float X, float Y) {
+        DragDrop_->TileViewer_MouseUp();
         TileView_->TileViewer_MouseUp(Button, Shift, X, Y);
     });
     TileViewer_->OnMouseMove([this](std::int16_t Button, std::int16_t Shift, float X, float Y) {
@@ -205,6 +213,11 @@ void MainForm::ConnectEvents() {
     FormSurface().OnDragOver([this](float X, float Y) { DragDrop_->Form_DragOver(X, Y); });
     FormSurface().OnDragDrop([this](float X, float Y) {
         AsOneStep(EditAction::Drop, [&] { DragDrop_->Form_DragDrop(X, Y); });
+    });
+    FrameViewContainer_->OnDragOver(
+        [this](float X, float Y) { DragDrop_->FrameView_DragOver(X, Y); });
+    FrameViewContainer_->OnDragDrop([this](float X, float Y) {
+        AsOneStep(EditAction::Drop, [&] { DragDrop_->FrameView_DragDrop(X, Y); });
     });
     TileViewScroll_->OnChange([this] { TileView_->TileViewScroll_Change(); });
     TileViewScroll_->OnScroll([this] { TileView_->TileViewScroll_Change(); });
@@ -335,6 +348,7 @@ void MainForm::Form_Load() {
     HighlightColors[6] = ScreenColor(255, 255, 255);
 
     TileViewScroll_->Tag("");
+    StatusLine_->Report(StatusTexts::OpenHint());
 
     PaletteClass& palette = *VariableModule::Palette;
     palette.DrawObject(&FormSurface());

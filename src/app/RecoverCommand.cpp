@@ -6,6 +6,7 @@
 #include "app/MainForm.h"
 #include "app/ModelContent.h"
 #include "app/RecoveryCopies.h"
+#include "app/StatusLine.h"
 #include "app/TileSheetCommands.h"
 #include "app/VariableModule.h"
 #include "history/RecoveryCopyFile.h"
@@ -51,8 +52,8 @@ void RecoverCommand::FileRecover_Click() {
     ModelContent::CopyCells(maps, *VariableModule::TileMaps);
     copies.Recovered();
     Form_.TheTileSheetCommands().ShowNewTileSet();
-    Form_.Form().StatusText("Recovered the unsaved edits from " + when +
-                            ". \"Undo\" takes them back; \"Save\" keeps them.");
+    Form_.TheStatusLine().Report("Recovered the unsaved edits from " + when +
+                                 ". \"Undo\" takes them back; \"Save\" keeps them.");
 }
 
 std::vector<std::string> RecoverCommand::TilesOf(const RecoveryCopy& Copy) {

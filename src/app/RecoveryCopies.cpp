@@ -9,6 +9,7 @@
 
 #include "app/MainForm.h"
 #include "app/ModelContent.h"
+#include "app/StatusLine.h"
 #include "app/Texts.h"
 #include "app/VariableModule.h"
 #include "platform/DataFolder.h"
@@ -197,14 +198,14 @@ void RecoveryCopies::Offer(RecoveryCopy Copy) {
             " can be recovered: File > Recover unsaved edits ...";
     Offered_ = std::move(Copy);
     Form_.FileRecover().Enabled(true);
-    Form_.Form().StatusText(Note_);
+    Form_.TheStatusLine().Report(Note_);
 }
 
 void RecoveryCopies::Withdraw() {
     Offered_.reset();
     Form_.FileRecover().Enabled(false);
-    if (!Note_.empty() && Form_.Form().StatusText() == Note_) {
-        Form_.Form().StatusText("");
+    if (!Note_.empty()) {
+        Form_.TheStatusLine().Withdraw(Note_);
     }
     Note_.clear();
 }
@@ -226,7 +227,7 @@ void RecoveryCopies::ReportFailure() {
     const std::string failure = Writer_.TakeFailure();
     if (!failure.empty()) {
         Note_ = "Edits cannot be kept for recovery: " + failure;
-        Form_.Form().StatusText(Note_);
+        Form_.TheStatusLine().Report(Note_);
     }
 }
 

@@ -1,4 +1,8 @@
 #include "app/StatusLine.h"
+#include "app/StatusTexts.h"
+#include "views/ToolStrip.h"
+
+#include <optional>
 
 #include <cmath>
 #include <cstdint>
@@ -51,6 +55,10 @@ void StatusLine::OverTileView(float X, float Y) {
 }
 
 void StatusLine::OverWindow(float X, float Y) {
+    if (const std::optional<std::int16_t> tool = Form_.TheToolStrip().ToolAt(X, Y)) {
+        Show(*tool >= 1 ? StatusTexts::ToolName(*tool) : Report_);
+        return;
+    }
     const std::int16_t swatch = Palette->Panel().HoverIndex();
     if (swatch >= 0) {
         Show("Index " + ColorText(swatch));
@@ -59,7 +67,8 @@ void StatusLine::OverWindow(float X, float Y) {
     // The tools keep the hovered cell from the last move inside the picture.
     const bool inPicture =
         Within(X, Form_.EditLeft, Form_.EditRight) && Within(Y, Form_.EditTop, Form_.EditBottom);
-    Show(inPicture ? EditPixelText() : "");
+    const std::string pixel = inPicture ? EditPixelText() : "";
+    Show(pixel.empty() ? Report_ : pixel);
 }
 
 void StatusLine::OverTileMapList(float Y) {
@@ -69,7 +78,18 @@ void StatusLine::OverTileMapList(float Y) {
 }
 
 void StatusLine::Clear() {
-    Show("");
+    Show(Report_);
+}
+
+void StatusLine::Report(const std::string& Text) {
+    Report_ = Text;
+    Show(Text);
+}
+
+void StatusLine::Withdraw(const std::string& Text) {
+    if (Report_ == Text) {
+        Report("");
+    }
 }
 
 std::string StatusLine::EditPixelText() const {

@@ -103,7 +103,8 @@ void TileMapCommands::ShowFrame(std::int16_t MapIndex, std::int16_t Frame) {
         .ApplyTo(Form_.FrameViewScroll());
     Form_.TheFrameView().RedrawFrame(MapIndex);
     Form_.TileMapMenu().Enabled(true);
-    Form_.TheTileMapView().DrawTileMapRow(MapIndex);
+    Form_.TheTileMapView().MarkSelectedMap();
+    Form_.TheTileMapView().RedrawRow(MapIndex);
 }
 
 // Undone, a step shows the frame the command was given; redone, the frame the command showed.

@@ -18,7 +18,7 @@ namespace {
 PixelImage ReadImage(const ScriptContext& Context, const std::string& Path,
                      const std::string& Title) {
     try {
-        return Context.Images.Read(Path);
+        return Context.Images.Read(Path, TileSheet::CheckSize);
     } catch (const std::runtime_error& error) {
         throw CommandRefused(Title, error.what());
     }
@@ -59,8 +59,9 @@ void TileSheetScripts::ImportArtwork(const ScriptContext& Context) {
     game.ReadGameData();
     ArtworkResult result;
     try {
-        result = ArtworkImport::Run(Context.Images.ReadAnyFormat(Context.Arguments[1]),
-                                    game.Palette, game.Tiles);
+        result = ArtworkImport::Run(
+            Context.Images.ReadAnyFormat(Context.Arguments[1], TileSheet::CheckSize), game.Palette,
+            game.Tiles);
     } catch (const std::runtime_error& error) {
         throw CommandRefused(kTitle, error.what());
     }

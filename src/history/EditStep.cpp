@@ -82,6 +82,16 @@ void EditStep::Redo(TilesClass& Tiles, TileMapClass& TileMaps) const {
     }
 }
 
+std::optional<std::pair<std::int16_t, std::int16_t>> EditStep::ChangedMapFrame() const {
+    for (const Run& run : Runs_) {
+        if (const auto* cells = std::get_if<std::vector<CellEdit>>(&run);
+            cells && !cells->empty()) {
+            return std::pair{cells->front().Map, cells->front().Frame};
+        }
+    }
+    return std::nullopt;
+}
+
 std::vector<std::int16_t> EditStep::PaintedTiles() const {
     std::vector<std::int16_t> tiles;
     for (const Run& run : Runs_) {

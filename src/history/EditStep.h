@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -81,6 +83,9 @@ class EditStep {
     void Undo(TilesClass& Tiles, TileMapClass& TileMaps) const;
     // Makes the step's changes again, first to last.
     void Redo(TilesClass& Tiles, TileMapClass& TileMaps) const;
+
+    // The map and frame of the step's first cell change, for showing it; none without one.
+    std::optional<std::pair<std::int16_t, std::int16_t>> ChangedMapFrame() const;
 
     // The tiles whose pixels the step changed, for redrawing: each once, in ascending order.
     std::vector<std::int16_t> PaintedTiles() const;

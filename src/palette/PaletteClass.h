@@ -64,6 +64,7 @@ class PaletteClass {
     void MouseColor1(std::int16_t vData) { Panel_.MouseColor1(vData); }
     std::int16_t MouseColor2() const { return Panel_.MouseColor2(); }
     void MouseColor2(std::int16_t vData) { Panel_.MouseColor2(vData); }
+    void TakeColor(std::int16_t Button, std::int16_t Index) { Panel_.TakeColor(Button, Index); }
     Surface* DrawObject() const { return Panel_.DrawObject(); }
     void DrawObject(Surface* vData) { Panel_.DrawObject(vData); }
     Label* ColorPickContainer() const { return Panel_.ColorPickContainer(); }

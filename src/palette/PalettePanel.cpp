@@ -33,6 +33,19 @@ void PalettePanel::MouseColor2(std::int16_t vData) {
     DrawColorIndicator();
 }
 
+void PalettePanel::TakeColor(std::int16_t Button, std::int16_t Index) {
+    if (Button == 1) {
+        DrawSwatchFrame(MouseColor1_, BackColor_);
+        MouseColor1_ = Index;
+    } else if (Button == 2) {
+        MouseColor2_ = Index;
+    } else {
+        return;
+    }
+    DrawColorIndicator();
+    DrawSwatchFrame(MouseColor1_, FrameColor_);
+}
+
 void PalettePanel::SetSize(std::int16_t Width, std::int16_t Height) {
     Width_ = Width;
     Height_ = Height;
@@ -69,15 +82,7 @@ void PalettePanel::MouseUp(std::int16_t Button, std::int16_t, float X, float Y) 
     HitTest(X, Y);
     ShowPointer(HoverIndex_ != kNoIndex);
     if (HoverIndex_ != kNoIndex) {
-        if (Button == 1) {
-            DrawSwatchFrame(MouseColor1_, BackColor_);
-            MouseColor1_ = HoverIndex_;
-            DrawColorIndicator();
-            DrawSwatchFrame(MouseColor1_, FrameColor_);
-        } else if (Button == 2) {
-            MouseColor2_ = HoverIndex_;
-            DrawColorIndicator();
-        }
+        TakeColor(Button, HoverIndex_);
         return;
     }
     if (Button == 1) {

@@ -40,6 +40,9 @@ class PalettePanel {
     void MouseColor1(std::int16_t vData);
     std::int16_t MouseColor2() const { return MouseColor2_; }
     void MouseColor2(std::int16_t vData);
+    // Makes Index the colour of Button (1 left, 2 right; others do nothing) as a pick does:
+    // the indicator shows both colours, and the selection ring moves to the left colour.
+    void TakeColor(std::int16_t Button, std::int16_t Index);
 
     // Shared, not owned: the surface drawn on and the holder of the picker cursor's picture.
     Surface* DrawObject() const { return DrawObject_; }

@@ -51,6 +51,10 @@ int ProcessId() {
 }
 void KeepPermissions(int, const fs::path&) {}
 void FlushFolder(const fs::path&) {}
+// The read-only attribute is what the permissions below show; there is nothing more to ask.
+bool UserMayWrite(const fs::path&) {
+    return true;
+}
 #else
 int OpenExclusive(const fs::path& file) {
     return ::open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
@@ -72,6 +76,9 @@ void KeepPermissions(int fd, const fs::path& target) {
     if (::stat(target.c_str(), &existing) == 0) {
         ::fchmod(fd, existing.st_mode & 07777);
     }
+}
+bool UserMayWrite(const fs::path& file) {
+    return ::access(file.c_str(), W_OK) == 0;
 }
 // Makes the rename itself durable; a folder that cannot be opened is no reason to fail.
 void FlushFolder(const fs::path& folder) {
@@ -193,6 +200,19 @@ bool FileExists(const fs::path& file) {
     return fs::is_regular_file(file, error);
 }
 
+// The superuser may write any file, but a file that grants nobody writing was made read-only on
+// purpose: the bits are asked as well as the system.
+bool MayReplace(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (error || !fs::exists(status)) {
+        return true;
+    }
+    const fs::perms writing =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return (status.permissions() & writing) != fs::perms::none && UserMayWrite(file);
+}
+
 std::string ReadBinaryFile(const fs::path& file) {
     if (!FileExists(file)) {
         return "";
@@ -224,6 +244,10 @@ void WriteBinaryFile(const fs::path& file, std::span<const std::string_view> pie
                                  "\": no file name given");
     }
     const fs::path target = ResolveLink(file);
+    if (!MayReplace(target)) {
+        throw std::runtime_error("Cannot replace \"" + target.string() +
+                                 "\": the file is read-only (its permissions deny writing)");
+    }
     fs::path temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {

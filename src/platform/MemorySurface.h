@@ -68,6 +68,9 @@ class MemorySurface : public RasterSurface {
     void MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) {
         RaiseMouseMove(Button, Shift, X, Y);
     }
+    void MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y) {
+        RaiseMouseDown(Button, Shift, X, Y);
+    }
     void MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y) {
         RaiseMouseUp(Button, Shift, X, Y);
     }

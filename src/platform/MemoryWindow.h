@@ -39,6 +39,8 @@ class MemoryWindow : public Window {
     void Show() override;
     void Unload() override;
     void ProcessPendingEvents() override { ++PendingEventPumps_; }
+    std::pair<int, int> MinimumClientSize() const override { return MinimumClient_; }
+    void MinimumClientSize(int Width, int Height) override { MinimumClient_ = {Width, Height}; }
     std::string StatusText() const override { return StatusText_; }
     void StatusText(const std::string& vData) override { StatusText_ = vData; }
 
@@ -58,6 +60,7 @@ class MemoryWindow : public Window {
     MemorySurface Client_;
     std::string Caption_;
     std::string StatusText_;
+    std::pair<int, int> MinimumClient_{0, 0};
     FormState State_ = FormState::Normal;
     double NormalLeft_ = 0;
     double NormalTop_ = 0;

@@ -10,6 +10,12 @@ void Surface::RaiseMouseMove(std::int16_t Button, std::int16_t Shift, float X, f
     }
 }
 
+void Surface::RaiseMouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y) {
+    if (MousePressed_) {
+        RunGuarded(Guard_, [&] { MousePressed_(Button, Shift, X, Y); });
+    }
+}
+
 void Surface::RaiseMouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y) {
     if (MouseReleased_) {
         RunGuarded(Guard_, [&] { MouseReleased_(Button, Shift, X, Y); });

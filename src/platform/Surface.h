@@ -94,8 +94,11 @@ class Surface {
     // program take the drop.
     virtual void Drag() = 0;
 
-    // Mouse moves and button releases over the surface, delivered through the event guard.
+    // Mouse moves, button presses and button releases over the surface, delivered through the
+    // event guard. A press reports the buttons held with it, as a move does; a release, the
+    // button released. Positions are the surface pixel under the pointer.
     void OnMouseMove(MouseHandler Handler) { MouseMoved_ = std::move(Handler); }
+    void OnMouseDown(MouseHandler Handler) { MousePressed_ = std::move(Handler); }
     void OnMouseUp(MouseHandler Handler) { MouseReleased_ = std::move(Handler); }
     // The mouse wheel over the surface, in whole notches: the small steps of high-resolution
     // wheels and touchpads are added up until they make one (a turn the other way starts
@@ -113,6 +116,7 @@ class Surface {
     explicit Surface(EventGuard* Guard) : Guard_(Guard) {}
 
     void RaiseMouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y);
+    void RaiseMouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void RaiseMouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y);
     // Delta in the window system's wheel units, WheelDeltaPerNotch to a notch.
     void RaiseMouseWheel(int Delta, std::int16_t Shift, float X, float Y);
@@ -125,6 +129,7 @@ class Surface {
   private:
     EventGuard* Guard_;
     MouseHandler MouseMoved_;
+    MouseHandler MousePressed_;
     MouseHandler MouseReleased_;
     WheelHandler WheelTurned_;
     std::function<void()> PointerLeft_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/KeyCode.h"
 
@@ -57,6 +58,10 @@ class Window {
 
     // The status line below the inner area: one line of text telling what is under the pointer
     // or what a command just did; empty shows nothing.
+    // The smallest inner area the user can size the window to; 0 x 0 until set.
+    virtual std::pair<int, int> MinimumClientSize() const = 0;
+    virtual void MinimumClientSize(int Width, int Height) = 0;
+
     virtual std::string StatusText() const = 0;
     virtual void StatusText(const std::string& vData) = 0;
 

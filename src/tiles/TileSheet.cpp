@@ -89,6 +89,34 @@ PixelImage TileSheet::Export(const TilesClass& Tiles, const PaletteClass& Palett
     return sheet;
 }
 
+void TileSheet::CheckSize(std::int32_t Width, std::int32_t Height) {
+    CheckShape(Width, Height);
+    // Every row holds a tile, so the last row holds at least one.
+    const std::int64_t fewest = (std::int64_t{Height} / kSide - 1) * kTilesPerRow + 1;
+    if (fewest > TilesClass::kMaxTiles) {
+        ThrowTooManyTiles("at least " + std::to_string(fewest));
+    }
+}
+
+void TileSheet::CheckShape(std::int32_t Width, std::int32_t Height) {
+    if (Width != kWidth) {
+        throw TileSheetError("The image is " + std::to_string(Width) +
+                             " pixels wide; a tile sheet is 256 pixels wide: 16 tiles of 16 "
+                             "pixels to a row.");
+    }
+    if (Height < kSide || Height % kSide != 0) {
+        throw TileSheetError("The image is " + std::to_string(Height) +
+                             " pixels high; a tile sheet is a whole number of rows of tiles, "
+                             "16 pixels each.");
+    }
+}
+
+void TileSheet::ThrowTooManyTiles(const std::string& Count) {
+    throw TileSheetError("The sheet holds " + Count + " tiles, more than the " +
+                         std::to_string(TilesClass::kMaxTiles) + " a tile set can hold: tile " +
+                         std::to_string(TilesClass::kMaxTiles + 1) + " is the first too many.");
+}
+
 std::vector<std::string> TileSheet::Import(const PixelImage& Sheet, const PaletteClass& Palette,
                                            const TilesClass& Current) {
     RefuseOffPalette refuse;
@@ -97,22 +125,11 @@ std::vector<std::string> TileSheet::Import(const PixelImage& Sheet, const Palett
 
 std::vector<std::string> TileSheet::Import(const PixelImage& Sheet, const PaletteClass& Palette,
                                            const TilesClass& Current, OffPaletteColors& Others) {
-    if (Sheet.Width != kWidth) {
-        throw TileSheetError("The image is " + std::to_string(Sheet.Width) +
-                             " pixels wide; a tile sheet is 256 pixels wide: 16 tiles of 16 "
-                             "pixels to a row.");
-    }
-    if (Sheet.Height < kSide || Sheet.Height % kSide != 0) {
-        throw TileSheetError("The image is " + std::to_string(Sheet.Height) +
-                             " pixels high; a tile sheet is a whole number of rows of tiles, "
-                             "16 pixels each.");
-    }
+    CheckShape(Sheet.Width, Sheet.Height);
     const std::vector<std::uint8_t> indices = PaletteIndices(Sheet, Palette, Current, Others);
     const std::int32_t count = TileCount(Sheet, indices);
     if (count > TilesClass::kMaxTiles) {
-        throw TileSheetError("The sheet holds " + std::to_string(count) + " tiles, more than the " +
-                             std::to_string(TilesClass::kMaxTiles) + " a tile set can hold: tile " +
-                             std::to_string(TilesClass::kMaxTiles + 1) + " is the first too many.");
+        ThrowTooManyTiles(std::to_string(count));
     }
     std::vector<std::string> tiles(static_cast<std::size_t>(count), std::string(kTilePixels, '\0'));
     for (std::int32_t y = 0; y < Sheet.Height; ++y) {

@@ -47,6 +47,11 @@ class TileSheet {
     static std::vector<std::string> Import(const PixelImage& Sheet, const PaletteClass& Palette,
                                            const TilesClass& Current, OffPaletteColors& Others);
 
+    // The checks Import makes that an image's stated size alone decides: the width, the height,
+    // and tiles beyond the tile file's limit even if the last row held only one. Throws
+    // TileSheetError as Import does, so a reader can refuse an image before decoding it.
+    static void CheckSize(std::int32_t Width, std::int32_t Height);
+
     // Makes Tiles hold NewTiles, changing only the tiles that differ, adding or removing at the
     // end: so the history keeps no more than what changed.
     static void Replace(TilesClass& Tiles, const std::vector<std::string>& NewTiles);
@@ -55,6 +60,9 @@ class TileSheet {
     static std::string Where(std::int32_t X, std::int32_t Y);
 
   private:
+    // The width and height checks of CheckSize.
+    static void CheckShape(std::int32_t Width, std::int32_t Height);
+    [[noreturn]] static void ThrowTooManyTiles(const std::string& Count);
     static std::vector<std::uint8_t> PaletteIndices(const PixelImage& Sheet,
                                                     const PaletteClass& Palette,
                                                     const TilesClass& Current,

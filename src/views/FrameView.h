@@ -27,8 +27,15 @@ class FrameView {
 
     void FrameViewScroll_Change();
 
+    // The cell of the drawn frame of map MapIndex under point (X, Y) of FrameViewContainer, in
+    // the edit view's numbering (row by row from 1); 0 off the frame.
+    std::int16_t CellAt(std::int16_t MapIndex, float X, float Y) const;
+
   private:
     void Draw(std::int16_t MapIndex, bool NewSelection, bool ClearEditView);
+    // The top-left corner of the drawn frame of map MapIndex.
+    int FrameLeft(std::int16_t MapIndex) const;
+    static int FrameTop(std::int16_t MapIndex);
     void DrawFrame(std::int16_t MapIndex);
     void PrintCaptions(std::int16_t MapIndex);
     void PrintTitle(Surface& View, const std::string& Text);

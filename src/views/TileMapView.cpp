@@ -1,6 +1,8 @@
 #include "views/TileMapView.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/MainForm.h"
 #include "app/VariableModule.h"
@@ -8,6 +10,7 @@
 #include "platform/MenuItem.h"
 #include "platform/Platform.h"
 #include "platform/ScrollBar.h"
+#include "platform/ScrollGuard.h"
 #include "platform/Surface.h"
 #include "platform/SystemColors.h"
 #include "views/Centring.h"
@@ -104,19 +107,60 @@ void TileMapView::DrawTileMapList() {
     for (std::int16_t m = 1; m <= kMaps; ++m) {
         DrawRow(painter, m, 1 + kRowHeight * (m - 1));
     }
-    // Two rows are in sight at a time.
-    ScrollSettings{.Min = 0, .Max = kMaps - 2, .SmallChange = 1, .LargeChange = 1, .Value = 0}
-        .ApplyTo(Form_.TileMapViewScroll());
+    MarkedMap_ = Form_.SelectedTileMap;
+    // Two rows are in sight at a time. The list stays where it was scrolled to: a new tile set
+    // redraws it, and the user's place in it stays.
+    ScrollBar& bar = Form_.TileMapViewScroll();
+    const std::int16_t max = kMaps - 2;
+    const auto value = static_cast<std::int16_t>(std::clamp<int>(bar.Value(), 0, max));
+    ScrollSettings{.Min = 0, .Max = max, .SmallChange = 1, .LargeChange = 1, .Value = value}
+        .ApplyTo(bar);
+    TileMapViewScroll_Change();
 }
 
-void TileMapView::DrawTileMapRow(std::int16_t MapIndex) {
+void TileMapView::RedrawRow(std::int16_t MapIndex) {
     if (MapIndex < 1 || MapIndex > kMaps) {
         return;
     }
-    const int rowTop = 1 + kRowHeight * (MapIndex - 1);
+    const int top = kRowHeight * (MapIndex - 1);
     const std::int32_t face = Form_.Services().TheSystemColors().ButtonFace();
-    Form_.TileMapViewer().FilledRectangle(0, rowTop, kListWidth - 1, rowTop + kRowHeight - 1, face);
-    DrawRow(TilePainter(*VariableModule::Palette, face), MapIndex, rowTop);
+    Form_.TileMapViewer().FilledRectangle(0, top, kListWidth - 1, top + kRowHeight - 1, face);
+    DrawRow(TilePainter(*VariableModule::Palette, face), MapIndex, top + 1);
+}
+
+void TileMapView::MarkSelectedMap() {
+    if (MarkedMap_ == Form_.SelectedTileMap) {
+        return;
+    }
+    const std::int16_t before = std::exchange(MarkedMap_, Form_.SelectedTileMap);
+    RedrawRow(before);
+    RedrawRow(MarkedMap_);
+}
+
+void TileMapView::ShowMapChange(std::int16_t MapIndex, std::int16_t Frame) {
+    if (MapIndex < 1 || MapIndex > kMaps) {
+        return;
+    }
+    const bool newSelection = Form_.SelectedTileMap != MapIndex;
+    if (newSelection) {
+        Form_.ClearHighlight();
+        Form_.SelectedTile = 0;
+        Form_.SelectedTileMap = MapIndex;
+        Form_.TileMapMenu().Enabled(true);
+        ScrollSettings{.Min = 1,
+                       .Max = VariableModule::TileMaps->Frames(MapIndex),
+                       .SmallChange = 1,
+                       .LargeChange = 1,
+                       .Value = 1}
+            .ApplyTo(Form_.FrameViewScroll());
+    }
+    ScrollBar& frames = Form_.FrameViewScroll();
+    if (Frame >= frames.Min() && Frame <= frames.Max()) {
+        const ScrollGuard guard(frames);
+        frames.Value(Frame);
+    }
+    Form_.DrawFrameView(MapIndex, false);  // also the edit view and the highlight
+    RedrawRow(MapIndex);
 }
 
 // The preview centred in the upper 48 pixels of the row, the title centred below it.
@@ -138,6 +182,13 @@ void TileMapView::DrawRow(const TilePainter& Painter, std::int16_t MapIndex, int
     viewer.Print(CentredStart(kPreviewWidth, viewer.TextWidth(title)),
                  RowTop + kPreviewHeight + CentredStart(kTitleHeight, viewer.TextHeight(title)),
                  title);
+    if (MapIndex == Form_.SelectedTileMap) {
+        // Two pixels wide along the row's edges, clear of the preview.
+        const int top = RowTop - 1;
+        const int bottom = top + kRowHeight - 1;
+        viewer.Rectangle(0, top, kListWidth - 1, bottom, colors.Highlight());
+        viewer.Rectangle(1, top + 1, kListWidth - 2, bottom - 1, colors.Highlight());
+    }
 }
 
 std::int16_t TileMapView::MapAt(float Y) {

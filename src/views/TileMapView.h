@@ -10,7 +10,7 @@ class MainForm;
 class TilePainter;
 
 // The list of the 26 tile maps in TileMapViewer, each row a preview and its title, and the
-// selection of a map by a click, which enters tile-map mode.
+// selection of a map by a click, which enters tile-map mode; the selected map's row is marked.
 class TileMapView {
   public:
     // The preview of one map: Across x Down cells, row by row; each cell a 0-based tile number,
@@ -26,11 +26,17 @@ class TileMapView {
 
     explicit TileMapView(MainForm& Form) : Form_(Form) {}
 
-    // Draws every row and resets TileMapViewScroll to the top.
+    // Draws every row, the selected map's marked by a frame in the highlight colour, and keeps
+    // TileMapViewScroll where it was.
     void DrawTileMapList();
-    // Draws the row of map MapIndex (1 to 26) again, preview and title, from the maps as they
-    // are now; the list keeps its place.
-    void DrawTileMapRow(std::int16_t MapIndex);
+    // Redraws one row, its preview as the map is now.
+    void RedrawRow(std::int16_t MapIndex);
+    // Moves the mark to the selected map's row (none in tile mode).
+    void MarkSelectedMap();
+    // Shows a change to map MapIndex in frame Frame, so it is seen: the map selected (tile-map
+    // mode), the frame in the frame view and the edit view, and its row redrawn. Undo and redo
+    // of a map's cells or frames call it.
+    void ShowMapChange(std::int16_t MapIndex, std::int16_t Frame);
     // The preview of map MapIndex (1 to 26) from the tile maps as they are now.
     static Preview PreviewOf(std::int16_t MapIndex);
 
@@ -50,6 +56,7 @@ class TileMapView {
     void DrawRow(const TilePainter& Painter, std::int16_t MapIndex, int RowTop);
 
     MainForm& Form_;
+    std::int16_t MarkedMap_ = 0;  // the row drawn with the mark
 };
 
 }  // namespace tessarine

@@ -96,9 +96,10 @@ TEST_F(ArtworkCommandsTest, ImportRefusesAPictureItCannotTakeAndChangesNothing) 
         const char* file;
         const char* fault;
     };
-    for (const Case c : {Case{"/in/narrow.png", "The image is 128 pixels wide"},
-                         Case{"/in/huge.png", "The sheet holds 528 tiles, more than the 511"},
-                         Case{"/in/missing.gif", "There is no image file \"/in/missing.gif\"."}}) {
+    for (const Case c :
+         {Case{"/in/narrow.png", "The image is 128 pixels wide"},
+          Case{"/in/huge.png", "The sheet holds at least 513 tiles, more than the 511"},
+          Case{"/in/missing.gif", "There is no image file \"/in/missing.gif\"."}}) {
         platform.Script().AnswerFile(c.file);
         Click(form.FileImportArtwork());
         ASSERT_FALSE(Messages().empty()) << c.file;
@@ -126,9 +127,11 @@ TEST_F(ArtworkCommandsTest, ReduceIsOneStepOverTheTilesOfTooManyColours) {
     ASSERT_EQ(TilesNow(), tiles);
     GameFolderTest::Click(form.TileViewer(), TileX(2), TileY(2));
     const Views shownBefore = ViewsNow();
+    const std::size_t said = Messages().size();  // the import's note on cells naming no tile
 
     Memory(form.TileReduceColors()).Click();
-    const ScriptedDialogs::Message& shown = OnlyMessage();
+    ASSERT_EQ(Messages().size(), said + 1);
+    const ScriptedDialogs::Message& shown = Messages().back();
     EXPECT_EQ(shown.Icon, MessageIcon::Information);
     EXPECT_EQ(shown.Title, "Reduce to 16 colors");
     EXPECT_EQ(shown.Text, "2 tiles were reduced to 16 colors.");
@@ -171,15 +174,16 @@ TEST_F(ArtworkCommandsTest, ATileImportedWithThirtyColoursSavesAfterTheReduction
     platform.Script().AnswerFile("/in/sheet.png");
     Click(form.FileImportTiles());
     ASSERT_EQ(TilesNow(), sheet);
+    const std::size_t said = Messages().size();  // the import's note on cells naming no tile
 
     Save();
-    ASSERT_EQ(Messages().size(), 1u);
+    ASSERT_EQ(Messages().size(), said + 1);
     EXPECT_EQ(Messages().back().Title, "Unable to save !");
     Memory(form.TileReduceColors()).Click();
     const std::vector<std::string> reduced = TilesNow();
     EXPECT_EQ(ColoursIn(reduced[2]), 16u);
     Save();
-    EXPECT_EQ(Messages().size(), 2u) << Messages().back().Text;
+    EXPECT_EQ(Messages().size(), said + 2) << Messages().back().Text;  // the reduction's only
 
     Open(root / "game");
     EXPECT_EQ(TilesNow(), reduced);

@@ -202,8 +202,8 @@ TEST(MainFormStartTest, KeepsTheGameFolderGivenAtStart) {
     MainForm form(platform, "/games/tiles");
     form.Show();
     EXPECT_EQ(form.StartFolder(), "/games/tiles");
-    // Opened as if chosen: a folder without the archive is kept, with a message.
-    EXPECT_EQ(form.GameFolder, "/games/tiles/");
+    // Opened as if chosen: a folder without the archive is not taken, and a message says so.
+    EXPECT_EQ(form.GameFolder, "");
     ASSERT_EQ(platform.Script().Messages().size(), 1u);
     EXPECT_EQ(platform.Script().Messages()[0].Icon, MessageIcon::Information);
 }

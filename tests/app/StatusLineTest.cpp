@@ -27,7 +27,11 @@ class StatusLineTest : public InputFixture {
 // Pixel (5, 8) of tile 37 is its pixel 16 * 7 + 4 = 116 from 0: colour 140 + 116 % 12.
 constexpr const char* kPixel58 = "pixel (5, 8), index 148 = RGB(148, 100, 50)";
 
-TEST_F(StatusLineTest, TellsWhatIsUnderThePointerAndNothingElsewhere) {
+// Elsewhere it gives the last command's report again (here the open's), so the user keeps
+// seeing which folder is open.
+TEST_F(StatusLineTest, TellsWhatIsUnderThePointerAndTheLastReportElsewhere) {
+    const std::string report = Status();
+    ASSERT_EQ(report.rfind("Opened 40 tiles and 26 tile maps from ", 0), 0U) << report;
     struct Case {
         std::string name;
         std::function<void()> move;
@@ -40,28 +44,29 @@ TEST_F(StatusLineTest, TellsWhatIsUnderThePointerAndNothingElsewhere) {
          "Tile 37 of 40, 12 colors"},
         {"a tile of one colour", [&] { tiles.MouseMove(0, 0, TileX(40), TileY(40)); },
          "Tile 40 of 40, 1 color"},
-        {"below the last tile", [&] { tiles.MouseMove(0, 0, TileX(3), TileY(43)); }, ""},
+        {"below the last tile", [&] { tiles.MouseMove(0, 0, TileX(3), TileY(43)); }, report},
         {"a swatch", [&] { MoveOverWindow(Swatch(37)); }, "Index 37 = RGB(37, 100, 50)"},
         {"a row of the tile map list", [&] { maps.MouseMove(0, 0, 30, 64 * 10 + 50); },
          "House Palace, 3x3, 4 frames"},
         {"the first row", [&] { maps.MouseMove(0, 0, 30, 3); }, "Rock craters, 1x1, 6 frames"},
         {"the edit view", [&] { MoveOverWindow(EditPixel(1, 5, 8)); },
          "Tile 37, " + std::string(kPixel58)},
-        {"the tile view's frame", [&] { At(form.TileViewContainer()).MouseMove(0, 0, 1, 1); }, ""},
+        {"the tile view's frame", [&] { At(form.TileViewContainer()).MouseMove(0, 0, 1, 1); },
+         report},
         {"the window beside the edit view",
          [&] {
              MoveOverWindow({static_cast<float>(form.EditLeft - 3), 5});
          },
-         ""},
-        {"the frame view", [&] { At(form.FrameViewContainer()).MouseMove(0, 0, 20, 20); }, ""},
+         report},
+        {"the frame view", [&] { At(form.FrameViewContainer()).MouseMove(0, 0, 20, 20); }, report},
         {"the tool strip",
          [&] {
              MoveOverWindow({static_cast<float>(Panel().XPos() + 5), 5});
          },
-         ""},
-        {"out of the tile view", [&] { tiles.MouseLeave(); }, ""},
-        {"out of the list", [&] { maps.MouseLeave(); }, ""},
-        {"out of the window", [&] { At(form.FormSurface()).MouseLeave(); }, ""},
+         "Pen (B)"},
+        {"out of the tile view", [&] { tiles.MouseLeave(); }, report},
+        {"out of the list", [&] { maps.MouseLeave(); }, report},
+        {"out of the window", [&] { At(form.FormSurface()).MouseLeave(); }, report},
     };
     GameFolderTest::Click(tiles, TileX(37), TileY(37));
     for (const Case& row : cases) {

@@ -8,6 +8,7 @@
 #include "palette/PaletteClass.h"
 #include "platform/PixelImage.h"
 #include "platform/qt/QtImageFiles.h"
+#include "tilemaps/TileMapClass.h"
 
 namespace tessarine::testing {
 namespace {
@@ -116,6 +117,12 @@ TEST_F(CommandLineTest, CheckReportsASaveableFolder) {
     }
     ASSERT_GT(cellsNamingNoTile, 0);
     const std::size_t words = maps.TileMapFile().size() / 2;
+    TileMapClass decoded;
+    decoded.Decompress(maps.TileMapFile());
+    int frames = 0;
+    for (std::int16_t map = 1; map <= 26; ++map) {
+        frames += decoded.Frames(map);
+    }
 
     const ProgramResult result = RunProgram({"--check", game});
     EXPECT_EQ(result.Status, 0) << result.Err;
@@ -123,8 +130,8 @@ TEST_F(CommandLineTest, CheckReportsASaveableFolder) {
               "tiles: 3\n"
               "tiles over 16 colors: 0\n"
               "remap palettes: 3 of 256\n"
-              "tile maps: 26, frames 219, words " +
-                  std::to_string(words) +
+              "tile maps: 26, frames " +
+                  std::to_string(frames) + ", words " + std::to_string(words) +
                   " of 32767\n"
                   "cells naming no tile: " +
                   std::to_string(cellsNamingNoTile) + "\nok\n");

@@ -156,5 +156,29 @@ TEST_F(FileServiceTest, ReplacedFileKeepsItsPermissions) {
 }
 #endif
 
+// A rename replaces a read-only file wherever the folder allows it; the write refuses first.
+TEST_F(FileServiceTest, AFileWhosePermissionsDenyWritingIsNotReplaced) {
+    using fs::perms;
+    for (const perms mode :
+         {perms::owner_read, perms::owner_read | perms::group_read | perms::others_read}) {
+        FileService::WriteBinaryFile(folder / "a.bin", "kept");
+        fs::permissions(folder / "a.bin", mode);
+        EXPECT_FALSE(FileService::MayReplace(folder / "a.bin"));
+        try {
+            FileService::WriteBinaryFile(folder / "a.bin", "lost");
+            ADD_FAILURE() << "a read-only file was replaced";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("a.bin\": the file is read-only"),
+                      std::string::npos)
+                << error.what();
+        }
+        EXPECT_EQ(FileService::ReadBinaryFile(folder / "a.bin"), "kept");
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);  // no temporary left
+        fs::permissions(folder / "a.bin", perms::owner_all);
+    }
+    EXPECT_TRUE(FileService::MayReplace(folder / "a.bin"));
+    EXPECT_TRUE(FileService::MayReplace(folder / "missing.bin"));
+}
+
 }  // namespace
 }  // namespace tessarine

@@ -109,14 +109,17 @@ TEST_F(QtEditorInputTest, LeavingTheWindowSurfaceOrGoingOnToAViewErasesThePenPre
     EXPECT_EQ(PixelsOf(form.FormSurface()), untouched);
 }
 
+// Off the views it gives the last command's report again: here the open's.
 TEST_F(QtEditorInputTest, TheStatusBarShowsWhatIsUnderThePointer) {
+    const std::string report = platform.Form().StatusText();
+    ASSERT_EQ(report.rfind("Opened 400 tiles", 0), 0U) << report;
     SendMouse(Canvas(form.TileViewer()), QEvent::MouseMove, QPointF(3, 3), Qt::NoButton,
               Qt::NoButton);
     const std::string colours = std::to_string(VariableModule::Tiles->ColorCount(1));
     EXPECT_EQ(platform.Form().StatusText(), "Tile 1 of 400, " + colours + " colors");
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(Canvas(form.TileViewer()), &leave);
-    EXPECT_EQ(platform.Form().StatusText(), "");
+    EXPECT_EQ(platform.Form().StatusText(), report);
 }
 
 TEST(QtSettingsStoreTest, WhatOneStoreKeepsTheNextReadsFromTheConfigurationFolder) {

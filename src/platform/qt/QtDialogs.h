@@ -13,6 +13,8 @@ class QtDialogs : public Dialogs {
     void Owner(QWidget* vData) { Owner_ = vData; }
 
     void ShowMessage(MessageIcon Icon, const std::string& Title, const std::string& Text) override;
+    bool AskToProceed(const std::string& Title, const std::string& Text,
+                      const std::string& Proceed) override;
     std::string ChooseFolder(const std::string& Title, const std::string& Start = "") override;
     std::string ChooseFileToSave(const std::string& Title, const std::string& Start,
                                  const std::string& Filter,

@@ -19,7 +19,8 @@ std::runtime_error FileError(const std::string& Path, const std::string& Fault) 
     return std::runtime_error("\"" + Path + "\" " + Fault);
 }
 
-QImage Decode(const std::string& Path, const std::string& Bytes, bool AnyFormat) {
+QImage Decode(const std::string& Path, const std::string& Bytes, bool AnyFormat,
+              const ImageFiles::SizeCheck& CheckSize) {
     QByteArray data = QByteArray::fromRawData(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
@@ -30,6 +31,12 @@ QImage Decode(const std::string& Path, const std::string& Bytes, bool AnyFormat)
     }
     if (!AnyFormat && format != "png" && format != "bmp") {
         throw FileError(Path, "is not a PNG or BMP image.");
+    }
+    if (CheckSize) {
+        const QSize stated = reader.size();
+        if (stated.isValid()) {
+            CheckSize(stated.width(), stated.height());
+        }
     }
     QImage image = reader.read();
     if (image.isNull()) {
@@ -77,19 +84,21 @@ void TakeAlpha(const QImage& Image, PixelImage& Out) {
 
 }  // namespace
 
-PixelImage QtImageFiles::Read(const std::string& Path) {
-    return ReadImage(Path, false);
+PixelImage QtImageFiles::Read(const std::string& Path, const SizeCheck& CheckSize) {
+    return ReadImage(Path, false, CheckSize);
 }
 
-PixelImage QtImageFiles::ReadAnyFormat(const std::string& Path) {
-    return ReadImage(Path, true);
+PixelImage QtImageFiles::ReadAnyFormat(const std::string& Path, const SizeCheck& CheckSize) {
+    return ReadImage(Path, true, CheckSize);
 }
 
-PixelImage QtImageFiles::ReadImage(const std::string& Path, bool AnyFormat) {
+PixelImage QtImageFiles::ReadImage(const std::string& Path, bool AnyFormat,
+                                   const SizeCheck& CheckSize) {
     if (!FileService::FileExists(Utf8Path::ToPath(Path))) {
         throw FileError(Path, "does not exist.");
     }
-    QImage image = Decode(Path, FileService::ReadBinaryFile(Utf8Path::ToPath(Path)), AnyFormat);
+    QImage image =
+        Decode(Path, FileService::ReadBinaryFile(Utf8Path::ToPath(Path)), AnyFormat, CheckSize);
     PixelImage out;
     out.Width = image.width();
     out.Height = image.height();

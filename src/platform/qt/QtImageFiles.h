@@ -9,12 +9,13 @@ namespace tessarine {
 // whole or not at all.
 class QtImageFiles : public ImageFiles {
   public:
-    PixelImage Read(const std::string& Path) override;
-    PixelImage ReadAnyFormat(const std::string& Path) override;
+    PixelImage Read(const std::string& Path, const SizeCheck& CheckSize = {}) override;
+    PixelImage ReadAnyFormat(const std::string& Path, const SizeCheck& CheckSize = {}) override;
     void WritePng(const std::string& Path, const PixelImage& Image) override;
 
   private:
-    static PixelImage ReadImage(const std::string& Path, bool AnyFormat);
+    static PixelImage ReadImage(const std::string& Path, bool AnyFormat,
+                                const SizeCheck& CheckSize);
 };
 
 }  // namespace tessarine

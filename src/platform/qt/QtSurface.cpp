@@ -132,6 +132,11 @@ void QtSurface::MouseMoved(std::int16_t Button, std::int16_t Shift, float X, flo
     RaiseMouseMove(Button, Shift, X, Y);
 }
 
+void QtSurface::MousePressed(std::int16_t Button, std::int16_t Shift, float X, float Y) {
+    LastMouse_ = QPointF(X, Y);
+    RaiseMouseDown(Button, Shift, X, Y);
+}
+
 void QtSurface::MouseReleased(std::int16_t Button, std::int16_t Shift, float X, float Y) {
     RaiseMouseUp(Button, Shift, X, Y);
 }

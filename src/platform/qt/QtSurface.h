@@ -79,6 +79,7 @@ class QtSurface : public RasterSurface {
     void CanvasResized();
     void Paint(QWidget& Canvas, const QRect& Region);
     void MouseMoved(std::int16_t Button, std::int16_t Shift, float X, float Y);
+    void MousePressed(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void MouseReleased(std::int16_t Button, std::int16_t Shift, float X, float Y);
     // False when the surface has no use for the wheel, so that its parent may have it.
     bool MouseWheeled(int Delta, std::int16_t Shift, float X, float Y);

@@ -55,6 +55,16 @@ void QtWindow::Caption(const std::string& vData) {
     Widget_->setWindowTitle(QString::fromStdString(vData));
 }
 
+std::pair<int, int> QtWindow::MinimumClientSize() const {
+    const QSize size = Client_->FrameWidget()->minimumSize();
+    return {size.width(), size.height()};
+}
+
+// The window's own minimum then follows from its menu bar, status bar and frame.
+void QtWindow::MinimumClientSize(int Width, int Height) {
+    Client_->FrameWidget()->setMinimumSize(Width, Height);
+}
+
 std::string QtWindow::StatusText() const {
     return StatusLabel_->text().toStdString();
 }

@@ -46,6 +46,8 @@ class QtWindow : public Window {
     void Show() override;
     void Unload() override;
     void ProcessPendingEvents() override;
+    std::pair<int, int> MinimumClientSize() const override;
+    void MinimumClientSize(int Width, int Height) override;
     std::string StatusText() const override;
     void StatusText(const std::string& vData) override;
 

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QWheelEvent>
+#include <cmath>
 
 #include "platform/qt/QtModifiers.h"
 #include "platform/qt/QtSurface.h"
@@ -17,6 +18,13 @@ std::int16_t ButtonValue(Qt::MouseButtons Buttons) {
     return static_cast<std::int16_t>(((Buttons & Qt::LeftButton) ? 1 : 0) |
                                      ((Buttons & Qt::RightButton) ? 2 : 0) |
                                      ((Buttons & Qt::MiddleButton) ? 4 : 0));
+}
+
+// The surface pixel that holds the pointer. At a screen scale other than 1 the toolkit gives
+// fractions of a pixel; rounding them would hand a point in a pixel's right or lower half to
+// its neighbour, so a click just inside a drawn square's edge would act on the next one.
+float PixelUnder(qreal Position) {
+    return static_cast<float>(std::floor(Position));
 }
 
 }  // namespace
@@ -39,13 +47,19 @@ void SurfaceCanvas::resizeEvent(QResizeEvent*) {
 void SurfaceCanvas::mouseMoveEvent(QMouseEvent* Event) {
     const QPointF at = Event->position();
     Owner_.MouseMoved(ButtonValue(Event->buttons()), ShiftValue(Event->modifiers()),
-                      static_cast<float>(at.x()), static_cast<float>(at.y()));
+                      PixelUnder(at.x()), PixelUnder(at.y()));
+}
+
+void SurfaceCanvas::mousePressEvent(QMouseEvent* Event) {
+    const QPointF at = Event->position();
+    Owner_.MousePressed(ButtonValue(Event->buttons()), ShiftValue(Event->modifiers()),
+                        PixelUnder(at.x()), PixelUnder(at.y()));
 }
 
 void SurfaceCanvas::mouseReleaseEvent(QMouseEvent* Event) {
     const QPointF at = Event->position();
     Owner_.MouseReleased(ButtonValue(Event->button()), ShiftValue(Event->modifiers()),
-                         static_cast<float>(at.x()), static_cast<float>(at.y()));
+                         PixelUnder(at.x()), PixelUnder(at.y()));
 }
 
 // A wheel that turns sideways only (a tilt, a touchpad's swipe) counts as turning the usual way.
@@ -53,7 +67,7 @@ void SurfaceCanvas::wheelEvent(QWheelEvent* Event) {
     const QPoint delta = Event->angleDelta();
     const QPointF at = Event->position();
     if (!Owner_.MouseWheeled(delta.y() != 0 ? delta.y() : delta.x(), ShiftValue(Event->modifiers()),
-                             static_cast<float>(at.x()), static_cast<float>(at.y()))) {
+                             PixelUnder(at.x()), PixelUnder(at.y()))) {
         Event->ignore();  // on to the parent surface
     }
 }
@@ -69,14 +83,14 @@ void SurfaceCanvas::dragEnterEvent(QDragEnterEvent* Event) {
 void SurfaceCanvas::dragMoveEvent(QDragMoveEvent* Event) {
     if (TakeDrag(Event)) {
         const QPointF at = Event->position();
-        Owner_.DraggedOver(static_cast<float>(at.x()), static_cast<float>(at.y()));
+        Owner_.DraggedOver(PixelUnder(at.x()), PixelUnder(at.y()));
     }
 }
 
 void SurfaceCanvas::dropEvent(QDropEvent* Event) {
     if (TakeDrag(Event)) {
         const QPointF at = Event->position();
-        Owner_.Dropped(static_cast<float>(at.x()), static_cast<float>(at.y()));
+        Owner_.Dropped(PixelUnder(at.x()), PixelUnder(at.y()));
     }
 }
 

@@ -7,8 +7,8 @@ namespace tessarine {
 class QtSurface;
 
 // The inner area of a surface on the screen: shows the surface's image, passes mouse moves,
-// button releases, the wheel, the pointer leaving and this program's drags on, and holds the
-// surface's child controls.
+// button presses and releases, the wheel, the pointer leaving and this program's drags on,
+// each at the surface pixel under the pointer, and holds the surface's child controls.
 class SurfaceCanvas : public QWidget {
   public:
     SurfaceCanvas(QtSurface& Owner, QWidget* Parent);
@@ -19,6 +19,7 @@ class SurfaceCanvas : public QWidget {
     void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void wheelEvent(QWheelEvent* Event) override;
     void leaveEvent(QEvent* Event) override;
