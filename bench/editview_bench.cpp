@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PixelFill.h"
 #include "app/MainForm.h"
 #include "app/VariableModule.h"
 #include "platform/MemoryPlatform.h"
@@ -122,14 +123,7 @@ BENCHMARK(BM_DrawEditView_Frame3x3)
     ->Unit(benchmark::kMillisecond);
 
 void BM_FillPixels(benchmark::State& state) {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(state.range(0)));
-    std::uint32_t word = 0xFF000000u;
-    for (auto _ : state) {
-        std::fill(pixels.begin(), pixels.end(), ++word);
-        benchmark::DoNotOptimize(pixels.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    bench::FillPixels(state, state.range(0));
 }
 BENCHMARK(BM_FillPixels)
     ->Arg(kTilePixels)

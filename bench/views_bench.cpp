@@ -1,12 +1,16 @@
 // Drawing the tile view, the tile map list and one step of the moving outline, on the main
 // window of the in-memory platform. The tile view runs at several sizes up to 15 000 tiles so
-// that the fitted complexity shows whether the time grows linearly with the tile count.
+// that the fitted complexity shows whether the time grows linearly with the tile count; beside
+// it, std::fill of as many pixels as the view holds at 511 and 15 000 tiles: the limit that
+// drawing the view can approach. On a shared machine run with --benchmark_repetitions=N and
+// read the medians.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "PixelFill.h"
 #include "app/MainForm.h"
 #include "app/VariableModule.h"
 #include "platform/MemoryPlatform.h"
@@ -74,6 +78,13 @@ BENCHMARK(BM_RefreshTileView)
     ->Arg(15000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+// The pixels of the tile view for that many tiles: 137 wide, 17 a row of eight and one more.
+void BM_FillTileViewPixels(benchmark::State& state) {
+    const std::int64_t rows = (state.range(0) + 7) / 8;
+    tessarine::bench::FillPixels(state, 137 * (17 * rows + 1));
+}
+BENCHMARK(BM_FillTileViewPixels)->Arg(511)->Arg(15000)->Unit(benchmark::kMillisecond);
 
 void BM_DrawTileMapList(benchmark::State& state) {
     MemoryPlatform platform;

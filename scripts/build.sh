@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds one build folder: scripts/build.sh FOLDER [CMAKE OPTIONS...]
+# BUILD_TARGETS="a b" builds only those targets (and what they need) instead of everything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 folder=$1
@@ -7,4 +8,5 @@ shift
 if [[ ! -f "$folder/build.ninja" ]]; then
     cmake -S . -B "$folder" -G Ninja "$@" >/dev/null
 fi
-cmake --build "$folder" -j "$(nproc)"
+read -r -a targets <<<"${BUILD_TARGETS:-}"
+cmake --build "$folder" -j "$(nproc)" ${targets[@]:+--target "${targets[@]}"}

@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh build -DTESSARINE_WERROR=ON
+# Only what it runs: a first start does not wait for the tests, benchmarks and fuzzers.
+BUILD_TARGETS="tessarine tessarine_make_demo" bash scripts/build.sh build -DTESSARINE_WERROR=ON
 if (($# == 0)); then
     demo="$PWD/build/demo-game"
     if [[ ! -f "$demo/DUNE.PAK" ]]; then

@@ -14,6 +14,9 @@ fi
 if [[ "${1:-}" == "--with-screenshot" ]]; then
     packages+=(xvfb openbox imagemagick xdotool)
 fi
+if [[ "${1:-}" == "--with-windows" ]]; then
+    packages+=(g++-mingw-w64-x86-64-posix wine wine64)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test:
 #   1. the whole suite in the normal build (warnings are errors),
-#   2. each fuzz target for a bounded time (FUZZ_SECONDS, default 30),
-#   3. the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+#   2. the core's tests built for Windows with MinGW-w64 and run under Wine
+#      (scripts/windows-tests.sh),
+#   3. each fuzz target for a bounded time (FUZZ_SECONDS, default 30),
+#   4. the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 # scripts/test.sh --quick runs step 1 only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +17,8 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 if [[ "${1:-}" == "--quick" ]]; then
     exit 0
 fi
+
+bash scripts/windows-tests.sh
 
 bash scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
 

@@ -2,22 +2,24 @@
 
 #include "app/MainForm.h"
 #include "app/TileCommands.h"
+#include "app/TileMapCommands.h"
 #include "app/TileSheetCommands.h"
 #include "app/VariableModule.h"
 #include "history/EditHistory.h"
 #include "platform/MenuItem.h"
+#include "views/TileMapView.h"
 
 namespace tessarine {
 
 void EditCommands::EditUndo_Click() {
     if (const EditStep* step = Form_.History().Undo()) {
-        ShowStep(*step);
+        ShowStep(*step, true);
     }
 }
 
 void EditCommands::EditRedo_Click() {
     if (const EditStep* step = Form_.History().Redo()) {
-        ShowStep(*step);
+        ShowStep(*step, false);
     }
 }
 
@@ -27,20 +29,26 @@ void EditCommands::UpdateMenu() {
 }
 
 // Each action's step is shown as the action itself showed what it changed.
-void EditCommands::ShowStep(const EditStep& Step) {
+void EditCommands::ShowStep(const EditStep& Step, bool Undone) {
     switch (Step.Action()) {
         case EditAction::Stroke:
             ShowPaintedTiles(Step);
             break;
         case EditAction::Drop:
-            ShowChangedCells();
+            ShowChangedCells(Step);
             break;
         case EditAction::AddTile:
         case EditAction::RemoveTile:
             ShowAddedOrRemovedTile(Step);
             break;
         case EditAction::Import:
+        case EditAction::Recover:
             Form_.TheTileSheetCommands().ShowNewTileSet();
+            break;
+        case EditAction::AddFrame:
+        case EditAction::RemoveFrame:
+        case EditAction::MoveFrame:
+            Form_.TheTileMapCommands().ShowFrameStep(Step, Undone);
             break;
     }
 }
@@ -54,11 +62,10 @@ void EditCommands::ShowPaintedTiles(const EditStep& Step) {
     Form_.DrawEditView(false);
 }
 
-// As a drop shows it, when the changed map is on screen.
-void EditCommands::ShowChangedCells() {
-    if (Form_.SelectedTileMap != 0) {
-        Form_.DrawEditView(false);
-        Form_.DrawFrameView(Form_.SelectedTileMap, false);
+// The changed map is selected and the frame concerned shown, so the change is seen.
+void EditCommands::ShowChangedCells(const EditStep& Step) {
+    if (const auto changed = Step.ChangedMapFrame()) {
+        Form_.TheTileMapView().ShowMapChange(changed->first, changed->second);
     }
 }
 

@@ -17,9 +17,9 @@ class EditCommands {
     void UpdateMenu();
 
   private:
-    void ShowStep(const EditStep& Step);
+    void ShowStep(const EditStep& Step, bool Undone);
     void ShowPaintedTiles(const EditStep& Step);
-    void ShowChangedCells();
+    void ShowChangedCells(const EditStep& Step);
     void ShowAddedOrRemovedTile(const EditStep& Step);
 
     MainForm& Form_;

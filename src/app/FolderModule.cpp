@@ -4,8 +4,8 @@
 
 namespace tessarine::FolderModule {
 
-std::string BrowseForFolder(Dialogs& Owner, const std::string& Title) {
-    return Owner.ChooseFolder(Title);
+std::string BrowseForFolder(Dialogs& Owner, const std::string& Title, const std::string& Start) {
+    return Owner.ChooseFolder(Title, Start);
 }
 
 }  // namespace tessarine::FolderModule

@@ -9,11 +9,24 @@
 #include "app/Texts.h"
 #include "archive/PAKClass.h"
 #include "platform/FileService.h"
+#include "platform/Utf8Path.h"
 #include "tiles/IcnChunkReader.h"
 #include "views/TileView.h"
 
 namespace tessarine {
 namespace {
+
+// Runs Read on one member; a refusal names the member and the archive, whatever part of the
+// reading found the fault.
+template <typename Read>
+void ReadMember(const PAKFileClass& Member, const std::string& ArchivePath, Read&& Reading) {
+    try {
+        Reading();
+    } catch (const std::exception& error) {
+        throw std::runtime_error("The member " + Quoted(Member.Name()) + " of " +
+                                 Quoted(ArchivePath) + " cannot be read: " + error.what());
+    }
+}
 
 // Decodes one member into Model, a copy of what the model held, so that data the decoder
 // passes over (not a file of its kind) keeps the earlier contents as a decode in place would.
@@ -23,12 +36,7 @@ void DecodeMember(std::optional<Model>& Target, const Model& Current, const PAKF
     if (!Target) {
         Target.emplace(Current);
     }
-    try {
-        Target->Decompress(Member.Data());
-    } catch (const std::exception& error) {
-        throw std::runtime_error("The member " + Quoted(Member.Name()) + " of " +
-                                 Quoted(ArchivePath) + " cannot be read: " + error.what());
-    }
+    ReadMember(Member, ArchivePath, [&] { Target->Decompress(Member.Data()); });
 }
 
 // The tile set's reader passes over data that is not a tile file and keeps what it held, which
@@ -36,11 +44,11 @@ void DecodeMember(std::optional<Model>& Target, const Model& Current, const PAKF
 // this archive. Such a member is refused; an empty one (what saving an empty set writes) is
 // read as no tiles.
 void CheckTileFile(const PAKFileClass& Member, const std::string& ArchivePath) {
-    if (!Member.Data().empty() && IcnChunkReader::ParseForm(Member.Data()).empty()) {
-        throw std::runtime_error("The member " + Quoted(Member.Name()) + " of " +
-                                 Quoted(ArchivePath) +
-                                 " cannot be read: it is not a tile file (no ICON form).");
-    }
+    ReadMember(Member, ArchivePath, [&] {
+        if (!Member.Data().empty() && IcnChunkReader::ParseForm(Member.Data()).empty()) {
+            throw std::runtime_error("it is not a tile file (no ICON form).");
+        }
+    });
 }
 
 }  // namespace
@@ -48,7 +56,7 @@ void CheckTileFile(const PAKFileClass& Member, const std::string& ArchivePath) {
 GameData GameDataReader::Read(const std::string& ArchivePath, const TilesClass& CurrentTiles,
                               const TileMapClass& CurrentTileMaps) {
     GameData data;
-    data.ArchiveFound = FileService::FileExists(ArchivePath);
+    data.ArchiveFound = FileService::FileExists(Utf8Path::ToPath(ArchivePath));
     PAKClass archive;
     archive.Load(ArchivePath);
     for (const auto& member : *archive.Files()) {
@@ -74,15 +82,15 @@ GameData GameDataReader::Read(const std::string& ArchivePath, const TilesClass& 
     return data;
 }
 
-UserMessage GameDataReader::MissingArchive(const std::string& Folder) {
+UserMessage GameDataReader::MissingArchive(const std::string& Folder,
+                                           const std::string& Consequence) {
     std::error_code ignored;
-    const std::string where = std::filesystem::is_directory(Folder, ignored)
+    const std::string where = std::filesystem::is_directory(Utf8Path::ToPath(Folder), ignored)
                                   ? "There is no \"DUNE.PAK\" in the folder " + Quoted(Folder) + "."
                                   : "The folder " + Quoted(Folder) + " does not exist.";
-    return UserMessage{MessageIcon::Information, "No \"DUNE.PAK\" found",
-                       where +
-                           "\n\nNo tiles or tile maps were read from it. Please select a folder "
-                           "containing \"DUNE.PAK\"."};
+    return UserMessage{
+        MessageIcon::Information, "No \"DUNE.PAK\" found",
+        where + "\n\n" + Consequence + " Please select a folder containing \"DUNE.PAK\"."};
 }
 
 }  // namespace tessarine

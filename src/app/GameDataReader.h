@@ -14,6 +14,8 @@ struct GameData {
     bool ArchiveFound = false;
     std::optional<TilesClass> Tiles;
     std::optional<TileMapClass> TileMaps;
+    // Whether the archive held either member: an archive of neither has nothing to open.
+    bool HoldsMember() const { return Tiles.has_value() || TileMaps.has_value(); }
 };
 
 // The reading behind "&Open ...", shared by the window and the command line: decodes the
@@ -26,8 +28,11 @@ class GameDataReader {
     static GameData Read(const std::string& ArchivePath, const TilesClass& CurrentTiles,
                          const TileMapClass& CurrentTileMaps);
 
-    // The information that Folder (ending in a separator) holds no archive, or does not exist.
-    static UserMessage MissingArchive(const std::string& Folder);
+    // The information that Folder (ending in a separator) holds no archive, or does not exist;
+    // Consequence says what became of the data.
+    static UserMessage MissingArchive(
+        const std::string& Folder,
+        const std::string& Consequence = "No tiles or tile maps were read from it.");
 };
 
 }  // namespace tessarine

@@ -9,6 +9,7 @@
 #include "app/Texts.h"
 #include "archive/PAKClass.h"
 #include "platform/FileService.h"
+#include "platform/Utf8Path.h"
 #include "tilemaps/TileMapClass.h"
 #include "tiles/TilesClass.h"
 
@@ -83,12 +84,19 @@ std::optional<UserMessage> GameDataSaver::PrepareArchive(const std::string& Fold
                                                          const TileMapClass& TileMaps,
                                                          PAKClass& Archive) {
     const std::string path = GameArchive::FindArchiveFile(Folder);
-    if (!FileService::FileExists(path)) {
+    if (!FileService::FileExists(Utf8Path::ToPath(path))) {
         return UserMessage{
             MessageIcon::Information, kNothingSaved,
             "There is no \"DUNE.PAK\" in the folder " + Quoted(Folder) +
                 ", so nothing was written.\n\nSaving replaces the tiles and tile maps "
                 "of an existing \"DUNE.PAK\"; it does not create one."};
+    }
+    if (!FileService::MayReplace(Utf8Path::ToPath(path))) {
+        return UserMessage{MessageIcon::Stop, kUnableToSave,
+                           Quoted(path) +
+                               " is read-only: its permissions deny writing it, so nothing was "
+                               "written.\n\nAllow writing the file, or save into another folder "
+                               "with \"Save to ...\"; the edits are still open."};
     }
     PAKClass archive;
     try {

@@ -1,28 +1,39 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/RecentFolders.h"
 #include "platform/Label.h"
 
 namespace tessarine {
 
+class ArtworkCommands;
 class DragDrop;
 class EditCommands;
 class EditHistory;
 enum class EditAction : std::uint8_t;
 class EditView;
+class KeyCommands;
+class MouseWheel;
+class OpenRecentCommand;
+class StatusLine;
 class EditingTools;
+class FramePlayer;
 class FrameView;
 class MenuItem;
 class OpenCommand;
 class Platform;
+class RecoverCommand;
+class RecoveryCopies;
 class SaveCommand;
 class TileCommands;
+class TileMapCommands;
 class TileSheetCommands;
 class TileMapView;
 class TileView;
@@ -70,18 +81,25 @@ class MainForm {
     ScrollBar& TileMapViewScroll() { return *TileMapViewScroll_; }
     Timer& HighlightTimer() { return *HighlightTimer_; }
     Timer& PaletteHoverTimer() { return *PaletteHoverTimer_; }
+    Timer& RecoveryTimer() { return *RecoveryTimer_; }
+    Timer& PlayTimer() { return *PlayTimer_; }
     Label& lblPenContainer() { return lblPenContainer_; }
     Label& lblReplacerContainer() { return lblReplacerContainer_; }
     Label& lblColorPickContainer() { return lblColorPickContainer_; }
 
     MenuItem& FileMenu() { return *FileMenu_; }
     MenuItem& FileOpen() { return *FileOpen_; }
+    MenuItem& FileOpenRecent() { return *FileOpenRecent_; }
+    // The commands of "Open &recent", Position 1 to RecentFolders::MaxFolders.
+    MenuItem& FileRecent(std::size_t Position) { return *FileRecent_.at(Position - 1); }
     MenuItem& FileMenuSep01() { return *FileMenuSep01_; }
     MenuItem& FileSave() { return *FileSave_; }
     MenuItem& FileSaveTo() { return *FileSaveTo_; }
+    MenuItem& FileRecover() { return *FileRecover_; }
     MenuItem& FileMenuSep02() { return *FileMenuSep02_; }
     MenuItem& FileExportTiles() { return *FileExportTiles_; }
     MenuItem& FileImportTiles() { return *FileImportTiles_; }
+    MenuItem& FileImportArtwork() { return *FileImportArtwork_; }
     MenuItem& FileMenuSep03() { return *FileMenuSep03_; }
     MenuItem& FileQuit() { return *FileQuit_; }
     MenuItem& EditMenu() { return *EditMenu_; }
@@ -90,10 +108,15 @@ class MainForm {
     MenuItem& TileMenu() { return *TileMenu_; }
     MenuItem& TileAddNew() { return *TileAddNew_; }
     MenuItem& TileRemove() { return *TileRemove_; }
+    MenuItem& TileReduceColors() { return *TileReduceColors_; }
     MenuItem& TileMapMenu() { return *TileMapMenu_; }
     MenuItem& TileMapAddNewFrame() { return *TileMapAddNewFrame_; }
     MenuItem& TileMapRemoveFrame() { return *TileMapRemoveFrame_; }
+    MenuItem& TileMapMoveFrameEarlier() { return *TileMapMoveFrameEarlier_; }
+    MenuItem& TileMapMoveFrameLater() { return *TileMapMoveFrameLater_; }
     MenuItem& TileMapMenuSep01() { return *TileMapMenuSep01_; }
+    MenuItem& TileMapPlayFrames() { return *TileMapPlayFrames_; }
+    MenuItem& TileMapMenuSep02() { return *TileMapMenuSep02_; }
     MenuItem& TileMapProperties() { return *TileMapProperties_; }
 
     Platform& Services() { return Services_; }
@@ -158,6 +181,15 @@ class MainForm {
     TileCommands& TheTileCommands() { return *TileCommands_; }
     EditCommands& TheEditCommands() { return *EditCommands_; }
     TileSheetCommands& TheTileSheetCommands() { return *TileSheetCommands_; }
+    ArtworkCommands& TheArtworkCommands() { return *ArtworkCommands_; }
+    RecoverCommand& TheRecoverCommand() { return *RecoverCommand_; }
+    RecoveryCopies& TheRecoveryCopies() { return *Recovery_; }
+    OpenRecentCommand& TheOpenRecentCommand() { return *OpenRecentCommand_; }
+    KeyCommands& TheKeyCommands() { return *KeyCommands_; }
+    MouseWheel& TheMouseWheel() { return *MouseWheel_; }
+    StatusLine& TheStatusLine() { return *StatusLine_; }
+    TileMapCommands& TheTileMapCommands() { return *TileMapCommands_; }
+    FramePlayer& TheFramePlayer() { return *FramePlayer_; }
     // The undo history of the tiles and tile maps; it exists from start-up to unloading.
     EditHistory& History() { return *History_; }
 
@@ -175,12 +207,10 @@ class MainForm {
     void Form_Unload();
     void Form_MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void Form_MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y);
+    void Form_MouseLeave();
     void PaletteHoverTimer_Timer();
 
     void FileQuit_Click();
-    void TileMapAddNewFrame_Click();
-    void TileMapRemoveFrame_Click();
-    void TileMapProperties_Click();
 
     Platform& Services_;
     Window& Form_;
@@ -198,18 +228,24 @@ class MainForm {
     std::unique_ptr<ScrollBar> TileMapViewScroll_;
     std::unique_ptr<Timer> HighlightTimer_;
     std::unique_ptr<Timer> PaletteHoverTimer_;
+    std::unique_ptr<Timer> RecoveryTimer_;
+    std::unique_ptr<Timer> PlayTimer_;
     Label lblPenContainer_;
     Label lblReplacerContainer_;
     Label lblColorPickContainer_;
 
     std::unique_ptr<MenuItem> FileMenu_;
     std::unique_ptr<MenuItem> FileOpen_;
+    std::unique_ptr<MenuItem> FileOpenRecent_;
+    std::array<std::unique_ptr<MenuItem>, RecentFolders::MaxFolders> FileRecent_;
     std::unique_ptr<MenuItem> FileMenuSep01_;
     std::unique_ptr<MenuItem> FileSave_;
     std::unique_ptr<MenuItem> FileSaveTo_;
+    std::unique_ptr<MenuItem> FileRecover_;
     std::unique_ptr<MenuItem> FileMenuSep02_;
     std::unique_ptr<MenuItem> FileExportTiles_;
     std::unique_ptr<MenuItem> FileImportTiles_;
+    std::unique_ptr<MenuItem> FileImportArtwork_;
     std::unique_ptr<MenuItem> FileMenuSep03_;
     std::unique_ptr<MenuItem> FileQuit_;
     std::unique_ptr<MenuItem> EditMenu_;
@@ -218,10 +254,15 @@ class MainForm {
     std::unique_ptr<MenuItem> TileMenu_;
     std::unique_ptr<MenuItem> TileAddNew_;
     std::unique_ptr<MenuItem> TileRemove_;
+    std::unique_ptr<MenuItem> TileReduceColors_;
     std::unique_ptr<MenuItem> TileMapMenu_;
     std::unique_ptr<MenuItem> TileMapAddNewFrame_;
     std::unique_ptr<MenuItem> TileMapRemoveFrame_;
+    std::unique_ptr<MenuItem> TileMapMoveFrameEarlier_;
+    std::unique_ptr<MenuItem> TileMapMoveFrameLater_;
     std::unique_ptr<MenuItem> TileMapMenuSep01_;
+    std::unique_ptr<MenuItem> TileMapPlayFrames_;
+    std::unique_ptr<MenuItem> TileMapMenuSep02_;
     std::unique_ptr<MenuItem> TileMapProperties_;
 
     std::unique_ptr<WindowLayout> Layout_;
@@ -237,7 +278,16 @@ class MainForm {
     std::unique_ptr<TileCommands> TileCommands_;
     std::unique_ptr<EditCommands> EditCommands_;
     std::unique_ptr<TileSheetCommands> TileSheetCommands_;
+    std::unique_ptr<ArtworkCommands> ArtworkCommands_;
+    std::unique_ptr<OpenRecentCommand> OpenRecentCommand_;
+    std::unique_ptr<KeyCommands> KeyCommands_;
+    std::unique_ptr<MouseWheel> MouseWheel_;
+    std::unique_ptr<StatusLine> StatusLine_;
+    std::unique_ptr<TileMapCommands> TileMapCommands_;
+    std::unique_ptr<FramePlayer> FramePlayer_;
     std::unique_ptr<EditHistory> History_;
+    std::unique_ptr<RecoverCommand> RecoverCommand_;
+    std::unique_ptr<RecoveryCopies> Recovery_;
 };
 
 }  // namespace tessarine

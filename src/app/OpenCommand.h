@@ -19,19 +19,24 @@ class OpenCommand {
 
     // Opens the folder the user chose, or gave on the command line ("" does nothing): when its
     // data could be read the folder becomes GameFolder and the save commands and the "&Tile"
-    // menu are enabled. A folder without the archive counts as read (nothing is decoded) and
-    // gets an information message.
+    // menu are enabled. A folder without the archive, or whose archive holds neither member,
+    // gets an information message saying what is missing, and is not taken.
     void OpenChosenFolder(const std::string& Answer);
 
     // Decodes the members "ICON.ICN" and "ICON.MAP" of the folder's archive, in archive order,
-    // selects tile 1 and redraws every view. False, after a stop message naming the file and
-    // the problem, when the archive or a member is refused; nothing has changed then.
+    // selects tile 1 and redraws every view. False, after a message naming the file and the
+    // problem, when the archive or a member is refused, or when there is nothing to read (no
+    // archive, or neither member in it); nothing has changed then.
     bool OpenGameData(const std::string& Folder);
 
   private:
+    // What a message says when an open read nothing and so changed nothing.
+    static const char* const kNothingChanged;
+
     void TakeDecodedData(GameData& Data);
     void ShowOpenedData();
     void ReportMissingArchive(const std::string& Folder);
+    void ReportNothingToRead(const std::string& ArchivePath);
 
     MainForm& Form_;
 };

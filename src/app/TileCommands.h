@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,12 @@ class TileCommands {
     void ShowMapViews();
 
   private:
+    // How many uses of a tile the refusal to remove it names; it counts the rest.
+    static constexpr std::size_t kUsesNamed = 5;
+
+    // Shows why Tile cannot be removed when a tile map uses it; true then.
+    bool RefuseTileInUse(std::int16_t Tile);
+
     MainForm& Form_;
 };
 

@@ -1,4 +1,5 @@
 #include "app/TileSheetCommands.h"
+#include "app/StatusLine.h"
 
 #include <cctype>
 #include <filesystem>
@@ -6,7 +7,9 @@
 #include <vector>
 
 #include "app/BusyPointer.h"
+#include "app/CellsNamingNoTileNote.h"
 #include "app/MainForm.h"
+#include "app/StatusTexts.h"
 #include "app/TileCommands.h"
 #include "app/VariableModule.h"
 #include "platform/Dialogs.h"
@@ -14,6 +17,8 @@
 #include "platform/ImageFiles.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "platform/Utf8Path.h"
+#include "platform/Window.h"
 #include "tiles/TileSheet.h"
 
 namespace tessarine {
@@ -38,7 +43,7 @@ void TileSheetCommands::FileExportTiles_Click() {
     // The picker asked before replacing the name it returns, but not before replacing that
     // name with ".png" added.
     const std::string path = WithPngEnding(chosen);
-    if (path != chosen && FileService::FileExists(path)) {
+    if (path != chosen && FileService::FileExists(Utf8Path::ToPath(path))) {
         Refuse("Unable to export !", "\"" + path +
                                          "\" already exists. To replace it, choose that name in "
                                          "the file picker.");
@@ -57,7 +62,9 @@ void TileSheetCommands::FileExportTiles_Click() {
     }
     if (!fault.empty()) {
         Refuse("Unable to export !", fault);
+        return;
     }
+    Form_.TheStatusLine().Report(StatusTexts::Exported(VariableModule::Tiles->Count(), path));
 }
 
 void TileSheetCommands::FileImportTiles_Click() {
@@ -71,8 +78,9 @@ void TileSheetCommands::FileImportTiles_Click() {
     {
         const BusyPointer busy(Form_.Services().TheScreen());
         try {
-            tiles = TileSheet::Import(Form_.Services().TheImageFiles().Read(chosen),
-                                      *VariableModule::Palette, *VariableModule::Tiles);
+            tiles = TileSheet::Import(
+                Form_.Services().TheImageFiles().Read(chosen, TileSheet::CheckSize),
+                *VariableModule::Palette, *VariableModule::Tiles);
         } catch (const std::runtime_error& error) {
             fault = error.what();
         }
@@ -85,6 +93,12 @@ void TileSheetCommands::FileImportTiles_Click() {
         return;
     }
     ShowNewTileSet();
+    Form_.TheStatusLine().Report(StatusTexts::Imported(VariableModule::Tiles->Count(), chosen));
+    const std::string note =
+        CellsNamingNoTileNote(*VariableModule::TileMaps, VariableModule::Tiles->Count());
+    if (!note.empty()) {
+        Form_.Services().TheDialogs().ShowMessage(MessageIcon::Information, kImportTitle, note);
+    }
 }
 
 void TileSheetCommands::ShowNewTileSet() {
@@ -99,7 +113,7 @@ void TileSheetCommands::ShowNewTileSet() {
 }
 
 std::string TileSheetCommands::WithPngEnding(const std::string& Path) {
-    std::string ending = std::filesystem::path(Path).extension().string();
+    std::string ending = Utf8Path::FromPath(Utf8Path::ToPath(Path).extension());
     for (char& c : ending) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }

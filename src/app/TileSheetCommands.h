@@ -16,7 +16,8 @@ class TileSheetCommands {
     // the file so named is not replaced unasked.
     void FileExportTiles_Click();
     // Asks for a PNG or BMP sheet and replaces the tile set with its tiles. A sheet that cannot
-    // be taken is refused with a message saying why, and nothing changes.
+    // be taken is refused with a message saying why, and nothing changes. A sheet of fewer tiles
+    // than the maps name is taken, and a message says how many cells now name no tile.
     void FileImportTiles_Click();
 
     // Redraws every view that shows tiles after the tile set changed whole; the selected tile

@@ -1,5 +1,6 @@
 #include "app/WindowLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/MainForm.h"
@@ -8,6 +9,7 @@
 #include "platform/ScrollBar.h"
 #include "platform/ScrollGuard.h"
 #include "platform/Surface.h"
+#include "platform/Window.h"
 
 namespace tessarine {
 namespace {
@@ -19,6 +21,8 @@ constexpr std::int16_t kFrameViewHeightBeyondBar = 84;
 constexpr std::int16_t kTileMapViewHeight = 132;
 constexpr std::int16_t kTileMapListHeight = 1664;
 constexpr std::int16_t kPaletteTop = 31;
+// The edit view of the largest maps (3 x 3 tiles) at zoom 1: the tiles and the gaps between them.
+constexpr int kSmallestEditSide = 3 * 16 + 2;
 // Rows of the tile view and of the tile map list that one step of their scroll bars moves.
 constexpr int kTileRowHeight = 17;
 constexpr int kTileMapRowHeight = 64;
@@ -36,7 +40,18 @@ std::int16_t Scrolled(const ScrollBar& Bar, int RowHeight, const char* What) {
 
 }  // namespace
 
+std::pair<int, int> WindowLayout::MinimumClientSize() const {
+    const PaletteClass& palette = *VariableModule::Palette;
+    const int column = Form_.TileViewScroll().Width() + kViewerWidth + kTileViewExtraWidth;
+    const int columnHeight = kTileViewHeight + Form_.FrameViewScroll().Height() +
+                             kFrameViewHeightBeyondBar + kTileMapViewHeight;
+    return {column + kSmallestEditSide + palette.Width(),
+            std::max({columnHeight, kPaletteTop + palette.Height(), kSmallestEditSide})};
+}
+
 void WindowLayout::LayoutWindow() {
+    const auto [minimumWidth, minimumHeight] = MinimumClientSize();
+    Form_.Form().MinimumClientSize(minimumWidth, minimumHeight);
     Surface& surface = Form_.FormSurface();
     surface.Clear();
     Form_.DrawToolStrip();

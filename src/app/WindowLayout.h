@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 namespace tessarine {
 
 class MainForm;
@@ -17,6 +19,10 @@ class WindowLayout {
     // tile map list in a fixed column at the left edge; the lists keep their scrolled places.
     // A window narrower than the column and the panel lets them overlap.
     void LayoutWindow();
+
+    // The smallest inner area in which the left column, the tool strip with the palette panel
+    // and an edit view of zoom 1 for the largest map all fit; the window is not made smaller.
+    std::pair<int, int> MinimumClientSize() const;
 
   private:
     void PlaceTileView();

@@ -30,6 +30,39 @@ std::string Printable(std::string_view name) {
     return text;
 }
 
+// Characters that Windows refuses in a file name, besides the separators and ":".
+constexpr std::string_view kReservedCharacters = "<>\"|?*";
+
+bool HoldsControlCharacter(std::string_view name) {
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            return true;
+        }
+    }
+    return false;
+}
+
+char Upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Windows opens a device for these names in any letter case, whatever ending follows the first
+// dot and with spaces before that dot.
+bool IsDeviceName(std::string_view name) {
+    std::string stem(name.substr(0, name.find('.')));
+    while (!stem.empty() && stem.back() == ' ') {
+        stem.pop_back();
+    }
+    for (char& c : stem) {
+        c = Upper(c);
+    }
+    if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL") {
+        return true;
+    }
+    return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) &&
+           stem[3] >= '1' && stem[3] <= '9';
+}
+
 }  // namespace
 
 std::string WithSeparator(const std::string& folder) {
@@ -65,6 +98,19 @@ std::string_view Problem(std::string_view name) {
     }
     if (name.find('\0') != std::string_view::npos) {
         return "it holds a byte 0";
+    }
+    if (name.find_first_of(kReservedCharacters) != std::string_view::npos) {
+        return "it holds one of the characters < > \" | ? *, which Windows does not allow in a "
+               "file name";
+    }
+    if (HoldsControlCharacter(name)) {
+        return "it holds a control character";
+    }
+    if (name.back() == '.' || name.back() == ' ') {
+        return "it ends in a dot or a space, which Windows drops from a file name";
+    }
+    if (IsDeviceName(name)) {
+        return "it is a device name on Windows (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9)";
     }
     return "";
 }

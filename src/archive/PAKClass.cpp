@@ -7,6 +7,7 @@
 #include "archive/MemberPath.h"
 #include "platform/CheckedInt.h"
 #include "platform/FileService.h"
+#include "platform/Utf8Path.h"
 
 namespace tessarine {
 namespace {
@@ -86,7 +87,7 @@ void PAKClass::Save(const std::string& FileName) {
     }
     directory += EncodeLong(0);
     pieces.front() = directory;
-    FileService::WriteBinaryFile(target, pieces);
+    FileService::WriteBinaryFile(Utf8Path::ToPath(target), pieces);
 
     index = 0;
     for (const auto& member : *Files_) {
@@ -222,15 +223,15 @@ void PAKClass::MakeFolders(const std::string& Path) {
     // Folders that exist already, or cannot be made, are passed over: the writes that follow
     // report a missing folder themselves.
     std::error_code ignored;
-    std::filesystem::create_directories(MemberPath::WithSeparator(Path), ignored);
+    std::filesystem::create_directories(Utf8Path::ToPath(MemberPath::WithSeparator(Path)), ignored);
 }
 
 std::string PAKClass::ReadBinaryFile(const std::string& FileName) {
-    return FileService::ReadBinaryFile(FileName);
+    return FileService::ReadBinaryFile(Utf8Path::ToPath(FileName));
 }
 
 void PAKClass::WriteBinaryFile(const std::string& FileName, const std::string& Data) {
-    FileService::WriteBinaryFile(FileName, Data);
+    FileService::WriteBinaryFile(Utf8Path::ToPath(FileName), Data);
 }
 
 std::string PAKClass::EncodeLong(std::int32_t Value) {

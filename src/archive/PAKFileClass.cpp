@@ -3,6 +3,7 @@
 #include "archive/MemberPath.h"
 #include "platform/CheckedInt.h"
 #include "platform/FileService.h"
+#include "platform/Utf8Path.h"
 
 namespace tessarine {
 
@@ -32,11 +33,11 @@ void PAKFileClass::Save(const std::string& TargetPath, const std::string& FileNa
 }
 
 std::string PAKFileClass::ReadBinaryFile(const std::string& FileName) {
-    return FileService::ReadBinaryFile(FileName);
+    return FileService::ReadBinaryFile(Utf8Path::ToPath(FileName));
 }
 
 void PAKFileClass::WriteBinaryFile(const std::string& FileName, const std::string& Data) {
-    FileService::WriteBinaryFile(FileName, Data);
+    FileService::WriteBinaryFile(Utf8Path::ToPath(FileName), Data);
 }
 
 }  // namespace tessarine

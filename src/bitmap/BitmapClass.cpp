@@ -7,6 +7,7 @@
 
 #include "platform/CheckedInt.h"
 #include "platform/FileService.h"
+#include "platform/Utf8Path.h"
 
 namespace tessarine {
 namespace {
@@ -141,7 +142,7 @@ std::int16_t BitmapClass::GetPixel(std::int16_t X, std::int16_t Y) const {
 
 void BitmapClass::Load(const std::string& FileName) {
     std::string name = FileName.empty() ? FileName_ : FileName;
-    if (!FileService::FileExists(name)) {
+    if (!FileService::FileExists(Utf8Path::ToPath(name))) {
         FileName_ = std::move(name);
         Clear();
         return;
@@ -149,7 +150,7 @@ void BitmapClass::Load(const std::string& FileName) {
     // Parsed aside and moved in only when the whole file was read and checked.
     BitmapClass loaded;
     loaded.FileName_ = std::move(name);
-    loaded.FileImage_ = FileService::ReadBinaryFile(loaded.FileName_);
+    loaded.FileImage_ = FileService::ReadBinaryFile(Utf8Path::ToPath(loaded.FileName_));
     loaded.ParseHeader();
     *this = std::move(loaded);
 }
@@ -159,7 +160,7 @@ void BitmapClass::Save(const std::string& FileName) {
     if (name.empty()) {
         Fail("Save: no file name given");
     }
-    FileService::WriteBinaryFile(name, FileImage_);
+    FileService::WriteBinaryFile(Utf8Path::ToPath(name), FileImage_);
     FileName_ = std::move(name);
 }
 

@@ -76,7 +76,7 @@ void CheckScript::ReportTileMaps(const ScriptGameFolder& Game, std::ostream& Out
         }
     }
     Out << "tile maps: " << maps.Count() << ", frames " << frames << ", words "
-        << maps.CompressedWordCount() << " of " << TileMapClass::kMaxWord << '\n';
+        << maps.WordCount() << " of " << TileMapClass::MaxWords << '\n';
     Out << "cells naming no tile: " << cellsNamingNoTile << '\n';
 }
 

@@ -12,6 +12,7 @@
 #include "cli/ScriptContext.h"
 #include "cli/ScriptGameFolder.h"
 #include "platform/FileService.h"
+#include "platform/Utf8Path.h"
 
 namespace tessarine {
 
@@ -27,7 +28,7 @@ void MemberScripts::Extract(const ScriptContext& Context) {
     const PAKClass archive = ScriptGameFolder(Context.Arguments[0]).LoadArchive();
     const auto member = FindMember(archive, Context.Arguments[1], kTitle);
     try {
-        FileService::WriteBinaryFile(Context.Arguments[2], member->Data());
+        FileService::WriteBinaryFile(Utf8Path::ToPath(Context.Arguments[2]), member->Data());
     } catch (const std::exception& error) {
         throw CommandRefused(kTitle, error.what());
     }
@@ -38,12 +39,12 @@ void MemberScripts::Replace(const ScriptContext& Context) {
     PAKClass archive = ScriptGameFolder(Context.Arguments[0]).LoadArchive();
     const auto member = FindMember(archive, Context.Arguments[1], kTitle);
     const std::string& source = Context.Arguments[2];
-    if (!FileService::FileExists(source)) {
+    if (!FileService::FileExists(Utf8Path::ToPath(source))) {
         throw CommandRefused(
             kTitle, "The file " + Quoted(source) + " does not exist. The archive is as it was.");
     }
     try {
-        member->Data(FileService::ReadBinaryFile(source));
+        member->Data(FileService::ReadBinaryFile(Utf8Path::ToPath(source)));
     } catch (const std::exception& error) {
         throw CommandRefused(kTitle, std::string(error.what()) + " The archive is as it was.");
     }

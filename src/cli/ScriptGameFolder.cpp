@@ -11,6 +11,7 @@
 #include "archive/PAKClass.h"
 #include "cli/CommandRefused.h"
 #include "platform/FileService.h"
+#include "platform/Utf8Path.h"
 
 namespace tessarine {
 namespace {
@@ -30,7 +31,7 @@ ScriptGameFolder::ScriptGameFolder(const std::string& Folder)
 
 std::string ScriptGameFolder::ArchivePath() const {
     const std::string path = GameArchive::FindArchiveFile(Folder_);
-    if (!FileService::FileExists(path)) {
+    if (!FileService::FileExists(Utf8Path::ToPath(path))) {
         throw CommandRefused(GameDataReader::MissingArchive(Folder_));
     }
     return path;

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/ArtworkImport.h"
 #include "cli/CommandRefused.h"
 #include "cli/ScriptContext.h"
 #include "cli/ScriptGameFolder.h"
 #include "platform/ImageFiles.h"
+#include "tiles/ArtworkImport.h"
 #include "tiles/TileSheet.h"
 
 namespace tessarine {
@@ -18,7 +18,7 @@ namespace {
 PixelImage ReadImage(const ScriptContext& Context, const std::string& Path,
                      const std::string& Title) {
     try {
-        return Context.Images.Read(Path);
+        return Context.Images.Read(Path, TileSheet::CheckSize);
     } catch (const std::runtime_error& error) {
         throw CommandRefused(Title, error.what());
     }
@@ -51,12 +51,23 @@ void TileSheetScripts::ImportTiles(const ScriptContext& Context) {
     game.SaveGameData();
 }
 
+// As "&Import artwork ..." does it, then saved; the summary the window shows goes to the
+// report stream.
 void TileSheetScripts::ImportArtwork(const ScriptContext& Context) {
+    constexpr const char* kTitle = "Unable to import !";
     ScriptGameFolder game(Context.Arguments[0]);
     game.ReadGameData();
-    const PixelImage image = ReadImage(Context, Context.Arguments[1], "Unable to import artwork !");
-    TileSheet::Replace(game.Tiles, ArtworkImport::TilesOf(image, game.Palette, game.Tiles));
+    ArtworkResult result;
+    try {
+        result = ArtworkImport::Run(
+            Context.Images.ReadAnyFormat(Context.Arguments[1], TileSheet::CheckSize), game.Palette,
+            game.Tiles);
+    } catch (const std::runtime_error& error) {
+        throw CommandRefused(kTitle, error.what());
+    }
+    TileSheet::Replace(game.Tiles, result.Tiles);
     game.SaveGameData();
+    Context.Out << result.Summary.Text() << "\n";
 }
 
 }  // namespace tessarine

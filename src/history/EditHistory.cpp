@@ -119,6 +119,26 @@ void EditHistory::CellChanged(std::int16_t Index, std::int16_t Frame, std::int16
     }
 }
 
+void EditHistory::FrameInserted(std::int16_t Index, std::int16_t Frame,
+                                const std::vector<std::int16_t>& Cells) {
+    if (!Applying_) {
+        Record(FrameEdit{FrameEdit::Kind::Inserted, Index, Frame, 0, Cells});
+    }
+}
+
+void EditHistory::FrameRemoved(std::int16_t Index, std::int16_t Frame,
+                               const std::vector<std::int16_t>& Cells) {
+    if (!Applying_) {
+        Record(FrameEdit{FrameEdit::Kind::Removed, Index, Frame, 0, Cells});
+    }
+}
+
+void EditHistory::FramesSwapped(std::int16_t Index, std::int16_t First, std::int16_t Second) {
+    if (!Applying_) {
+        Record(FrameEdit{FrameEdit::Kind::Swapped, Index, First, Second, {}});
+    }
+}
+
 template <class Edit>
 void EditHistory::Record(Edit Change) {
     const bool opening = Open_.Empty();

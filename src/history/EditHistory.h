@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "history/EditStep.h"
 #include "tilemaps/TileMapsObserver.h"
@@ -67,6 +68,11 @@ class EditHistory : private TilesObserver, private TileMapsObserver {
     void TilesReset() override { Clear(); }
     void CellChanged(std::int16_t Index, std::int16_t Frame, std::int16_t TileX, std::int16_t TileY,
                      std::int16_t Old, std::int16_t New) override;
+    void FrameInserted(std::int16_t Index, std::int16_t Frame,
+                       const std::vector<std::int16_t>& Cells) override;
+    void FrameRemoved(std::int16_t Index, std::int16_t Frame,
+                      const std::vector<std::int16_t>& Cells) override;
+    void FramesSwapped(std::int16_t Index, std::int16_t First, std::int16_t Second) override;
     void MapsReset() override { Clear(); }
 
     // Moves the last step of From to the end of To, taking it back or making it again.

@@ -38,6 +38,22 @@ struct Applier {
         }
     }
 
+    void operator()(const FrameEdit& Edit) const {
+        switch (Edit.What) {
+            case FrameEdit::Kind::Inserted:
+                Undoing ? TileMaps.RemoveFrame(Edit.Map, Edit.Frame)
+                        : TileMaps.InsertFrame(Edit.Map, Edit.Frame, Edit.Cells);
+                break;
+            case FrameEdit::Kind::Removed:
+                Undoing ? TileMaps.InsertFrame(Edit.Map, Edit.Frame, Edit.Cells)
+                        : TileMaps.RemoveFrame(Edit.Map, Edit.Frame);
+                break;
+            case FrameEdit::Kind::Swapped:
+                TileMaps.SwapFrames(Edit.Map, Edit.Frame, Edit.Other);
+                break;
+        }
+    }
+
     template <class Edit>
     void operator()(const std::vector<Edit>& Run) const {
         if (Undoing) {
@@ -66,6 +82,16 @@ void EditStep::Redo(TilesClass& Tiles, TileMapClass& TileMaps) const {
     }
 }
 
+std::optional<std::pair<std::int16_t, std::int16_t>> EditStep::ChangedMapFrame() const {
+    for (const Run& run : Runs_) {
+        if (const auto* cells = std::get_if<std::vector<CellEdit>>(&run);
+            cells && !cells->empty()) {
+            return std::pair{cells->front().Map, cells->front().Frame};
+        }
+    }
+    return std::nullopt;
+}
+
 std::vector<std::int16_t> EditStep::PaintedTiles() const {
     std::vector<std::int16_t> tiles;
     for (const Run& run : Runs_) {
@@ -78,6 +104,15 @@ std::vector<std::int16_t> EditStep::PaintedTiles() const {
     std::sort(tiles.begin(), tiles.end());
     tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
     return tiles;
+}
+
+const FrameEdit* EditStep::FirstFrameEdit() const {
+    for (const Run& run : Runs_) {
+        if (const auto* frames = std::get_if<std::vector<FrameEdit>>(&run)) {
+            return &frames->front();
+        }
+    }
+    return nullptr;
 }
 
 void EditStep::Compact() {
@@ -95,6 +130,11 @@ std::size_t EditStep::Bytes() const {
         if (const auto* tiles = std::get_if<std::vector<TileEdit>>(&run)) {
             for (const TileEdit& edit : *tiles) {
                 bytes += HeapBytes(edit.Old) + HeapBytes(edit.New);
+            }
+        }
+        if (const auto* frames = std::get_if<std::vector<FrameEdit>>(&run)) {
+            for (const FrameEdit& edit : *frames) {
+                bytes += edit.Cells.capacity() * sizeof(std::int16_t);
             }
         }
     }

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -38,8 +40,29 @@ struct TileEdit {
     std::string New;  // Inserted, Replaced
 };
 
+// A whole frame of a tile map that came or went, with its cells, or two frames that exchanged
+// their cells (Frame and Other).
+struct FrameEdit {
+    enum class Kind : std::uint8_t { Inserted, Removed, Swapped };
+    Kind What = Kind::Inserted;
+    std::int16_t Map = 0;
+    std::int16_t Frame = 0;
+    std::int16_t Other = 0;           // Swapped
+    std::vector<std::int16_t> Cells;  // Inserted, Removed
+};
+
 // The user actions that make steps, each redrawn its own way when undone or redone.
-enum class EditAction : std::uint8_t { Stroke, Drop, AddTile, RemoveTile, Import };
+enum class EditAction : std::uint8_t {
+    Stroke,
+    Drop,
+    AddTile,
+    RemoveTile,
+    Import,
+    Recover,
+    AddFrame,
+    RemoveFrame,
+    MoveFrame
+};
 
 // One undoable user action: the changes it made to the tiles and tile maps, in the order they
 // were made. Changes of one kind in a row share one compact list, so a stroke costs six bytes
@@ -49,6 +72,7 @@ class EditStep {
     void Add(const PixelEdit& Edit) { RunOf<PixelEdit>().push_back(Edit); }
     void Add(const CellEdit& Edit) { RunOf<CellEdit>().push_back(Edit); }
     void Add(TileEdit Edit) { RunOf<TileEdit>().push_back(std::move(Edit)); }
+    void Add(FrameEdit Edit) { RunOf<FrameEdit>().push_back(std::move(Edit)); }
 
     bool Empty() const { return Runs_.empty(); }
 
@@ -60,8 +84,14 @@ class EditStep {
     // Makes the step's changes again, first to last.
     void Redo(TilesClass& Tiles, TileMapClass& TileMaps) const;
 
+    // The map and frame of the step's first cell change, for showing it; none without one.
+    std::optional<std::pair<std::int16_t, std::int16_t>> ChangedMapFrame() const;
+
     // The tiles whose pixels the step changed, for redrawing: each once, in ascending order.
     std::vector<std::int16_t> PaintedTiles() const;
+
+    // The first frame that came, went or moved in the step; nullptr when none did.
+    const FrameEdit* FirstFrameEdit() const;
 
     // Gives back the spare room of the lists once the step is complete.
     void Compact();
@@ -69,7 +99,8 @@ class EditStep {
     std::size_t Bytes() const;
 
   private:
-    using Run = std::variant<std::vector<PixelEdit>, std::vector<CellEdit>, std::vector<TileEdit>>;
+    using Run = std::variant<std::vector<PixelEdit>, std::vector<CellEdit>, std::vector<TileEdit>,
+                             std::vector<FrameEdit>>;
 
     template <class Edit>
     std::vector<Edit>& RunOf() {

@@ -64,6 +64,7 @@ class PaletteClass {
     void MouseColor1(std::int16_t vData) { Panel_.MouseColor1(vData); }
     std::int16_t MouseColor2() const { return Panel_.MouseColor2(); }
     void MouseColor2(std::int16_t vData) { Panel_.MouseColor2(vData); }
+    void TakeColor(std::int16_t Button, std::int16_t Index) { Panel_.TakeColor(Button, Index); }
     Surface* DrawObject() const { return Panel_.DrawObject(); }
     void DrawObject(Surface* vData) { Panel_.DrawObject(vData); }
     Label* ColorPickContainer() const { return Panel_.ColorPickContainer(); }
@@ -82,6 +83,8 @@ class PaletteClass {
         Panel_.MouseUp(Button, Shift, X, Y);
     }
     void RefreshHover() { Panel_.RefreshHover(); }
+    void ScrollColumns(std::int16_t Columns) { Panel_.ScrollColumns(Columns); }
+    void SwapMouseColors() { Panel_.SwapMouseColors(); }
 
     // The panel's whole state, for reading.
     const PalettePanel& Panel() const { return Panel_; }

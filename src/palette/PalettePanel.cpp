@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "palette/PaletteClass.h"
 #include "platform/Label.h"
@@ -30,6 +31,19 @@ void PalettePanel::MouseColor1(std::int16_t vData) {
 void PalettePanel::MouseColor2(std::int16_t vData) {
     MouseColor2_ = vData;
     DrawColorIndicator();
+}
+
+void PalettePanel::TakeColor(std::int16_t Button, std::int16_t Index) {
+    if (Button == 1) {
+        DrawSwatchFrame(MouseColor1_, BackColor_);
+        MouseColor1_ = Index;
+    } else if (Button == 2) {
+        MouseColor2_ = Index;
+    } else {
+        return;
+    }
+    DrawColorIndicator();
+    DrawSwatchFrame(MouseColor1_, FrameColor_);
 }
 
 void PalettePanel::SetSize(std::int16_t Width, std::int16_t Height) {
@@ -68,15 +82,7 @@ void PalettePanel::MouseUp(std::int16_t Button, std::int16_t, float X, float Y) 
     HitTest(X, Y);
     ShowPointer(HoverIndex_ != kNoIndex);
     if (HoverIndex_ != kNoIndex) {
-        if (Button == 1) {
-            DrawSwatchFrame(MouseColor1_, BackColor_);
-            MouseColor1_ = HoverIndex_;
-            DrawColorIndicator();
-            DrawSwatchFrame(MouseColor1_, FrameColor_);
-        } else if (Button == 2) {
-            MouseColor2_ = HoverIndex_;
-            DrawColorIndicator();
-        }
+        TakeColor(Button, HoverIndex_);
         return;
     }
     if (Button == 1) {
@@ -90,6 +96,17 @@ void PalettePanel::RefreshHover() {
     }
     std::rotate(HoverColors_.rbegin(), HoverColors_.rbegin() + 1, HoverColors_.rend());
     DrawHoverFrame(HoverIndex_);
+}
+
+void PalettePanel::ScrollColumns(std::int16_t Columns) {
+    Scroll(Columns);
+}
+
+void PalettePanel::SwapMouseColors() {
+    DrawSwatchFrame(MouseColor1_, BackColor_);
+    std::swap(MouseColor1_, MouseColor2_);
+    DrawColorIndicator();
+    DrawSwatchFrame(MouseColor1_, FrameColor_);
 }
 
 void PalettePanel::ComputeLayout() {

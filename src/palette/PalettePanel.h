@@ -40,6 +40,9 @@ class PalettePanel {
     void MouseColor1(std::int16_t vData);
     std::int16_t MouseColor2() const { return MouseColor2_; }
     void MouseColor2(std::int16_t vData);
+    // Makes Index the colour of Button (1 left, 2 right; others do nothing) as a pick does:
+    // the indicator shows both colours, and the selection ring moves to the left colour.
+    void TakeColor(std::int16_t Button, std::int16_t Index);
 
     // Shared, not owned: the surface drawn on and the holder of the picker cursor's picture.
     Surface* DrawObject() const { return DrawObject_; }
@@ -81,6 +84,12 @@ class PalettePanel {
     void MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y);
     // One step of the hover ring's animation: the grey ramp moves one pixel along the ring.
     void RefreshHover();
+    // Scrolls the swatches by Columns, as that many clicks on the arrow bar do (negative to
+    // the left); the first and the last column stop it.
+    void ScrollColumns(std::int16_t Columns);
+    // The left and the right button exchange their colours; the indicator and the selection
+    // ring follow.
+    void SwapMouseColors();
 
   private:
     // The one-pixel ring on the grid lines around a swatch, relative to (XPos, YPos); X1 and Y1

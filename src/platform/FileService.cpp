@@ -2,10 +2,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
+
+#include "platform/Utf8Path.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -24,7 +28,7 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void ThrowFileError(const std::string& action, const fs::path& file, int error) {
-    throw std::runtime_error("Cannot " + action + " \"" + file.string() +
+    throw std::runtime_error("Cannot " + action + " \"" + Utf8Path::FromPath(file) +
                              "\": " + std::generic_category().message(error));
 }
 
@@ -47,6 +51,10 @@ int ProcessId() {
 }
 void KeepPermissions(int, const fs::path&) {}
 void FlushFolder(const fs::path&) {}
+// The read-only attribute is what the permissions below show; there is nothing more to ask.
+bool UserMayWrite(const fs::path&) {
+    return true;
+}
 #else
 int OpenExclusive(const fs::path& file) {
     return ::open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
@@ -68,6 +76,9 @@ void KeepPermissions(int fd, const fs::path& target) {
     if (::stat(target.c_str(), &existing) == 0) {
         ::fchmod(fd, existing.st_mode & 07777);
     }
+}
+bool UserMayWrite(const fs::path& file) {
+    return ::access(file.c_str(), W_OK) == 0;
 }
 // Makes the rename itself durable; a folder that cannot be opened is no reason to fail.
 void FlushFolder(const fs::path& folder) {
@@ -142,11 +153,64 @@ fs::path ResolveLink(const fs::path& file) {
     return error ? file : resolved;
 }
 
+#ifdef _WIN32
+// True when the replace was refused because another program holds the target open; a read-only
+// target is refused in the same words, but for good.
+bool HeldOpen(const std::error_code& error, const fs::path& target) {
+    if (error != std::errc::permission_denied) {
+        return false;
+    }
+    std::error_code ignored;
+    const fs::perms permissions = fs::status(target, ignored).permissions();
+    return (permissions & fs::perms::owner_write) != fs::perms::none;
+}
+#endif
+
+// Renames the finished temporary file over the target. On Windows the rename fails while
+// another program (a viewer, a virus scanner, a second editor) holds the target open; such holds
+// are often let go within moments, so the replace is tried again for up to one second before
+// the user is told what is in the way.
+void ReplaceTarget(const fs::path& temporary, const fs::path& target) {
+    std::error_code error;
+    fs::rename(temporary, target, error);
+#ifdef _WIN32
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(1);
+    while (HeldOpen(error, target) && Clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        error.clear();
+        fs::rename(temporary, target, error);
+    }
+    if (HeldOpen(error, target)) {
+        throw std::runtime_error("Cannot replace \"" + Utf8Path::FromPath(target) +
+                                 "\": another program has it open. Close it there, then try "
+                                 "again.");
+    }
+#endif
+    if (error) {
+        throw std::runtime_error("Cannot replace \"" + Utf8Path::FromPath(target) +
+                                 "\": " + error.message());
+    }
+}
+
 }  // namespace
 
 bool FileExists(const fs::path& file) {
     std::error_code error;
     return fs::is_regular_file(file, error);
+}
+
+// The superuser may write any file, but a file that grants nobody writing was made read-only on
+// purpose: the bits are asked as well as the system.
+bool MayReplace(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (error || !fs::exists(status)) {
+        return true;
+    }
+    const fs::perms writing =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return (status.permissions() & writing) != fs::perms::none && UserMayWrite(file);
 }
 
 std::string ReadBinaryFile(const fs::path& file) {
@@ -176,9 +240,14 @@ void WriteBinaryFile(const fs::path& file, std::string_view data) {
 
 void WriteBinaryFile(const fs::path& file, std::span<const std::string_view> pieces) {
     if (!file.has_filename()) {
-        throw std::runtime_error("Cannot write \"" + file.string() + "\": no file name given");
+        throw std::runtime_error("Cannot write \"" + Utf8Path::FromPath(file) +
+                                 "\": no file name given");
     }
     const fs::path target = ResolveLink(file);
+    if (!MayReplace(target)) {
+        throw std::runtime_error("Cannot replace \"" + target.string() +
+                                 "\": the file is read-only (its permissions deny writing)");
+    }
     fs::path temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
@@ -199,11 +268,7 @@ void WriteBinaryFile(const fs::path& file, std::span<const std::string_view> pie
         if (closed != 0) {
             ThrowFileError("close", temporary, errno);
         }
-        std::error_code error;
-        fs::rename(temporary, target, error);
-        if (error) {
-            ThrowFileError("replace", target, error.value());
-        }
+        ReplaceTarget(temporary, target);
     } catch (...) {
         if (fd >= 0) {
             CloseFile(fd);

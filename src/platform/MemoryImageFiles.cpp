@@ -4,10 +4,13 @@
 
 namespace tessarine {
 
-PixelImage MemoryImageFiles::Read(const std::string& Path) {
+PixelImage MemoryImageFiles::Read(const std::string& Path, const SizeCheck& CheckSize) {
     const auto file = Files_.find(Path);
     if (file == Files_.end()) {
         throw std::runtime_error("There is no image file \"" + Path + "\".");
+    }
+    if (CheckSize) {
+        CheckSize(file->second.Width, file->second.Height);
     }
     return file->second;
 }

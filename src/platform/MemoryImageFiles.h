@@ -12,7 +12,11 @@ namespace tessarine {
 class MemoryImageFiles : public ImageFiles {
   public:
     // Throws for a path that holds no image.
-    PixelImage Read(const std::string& Path) override;
+    PixelImage Read(const std::string& Path, const SizeCheck& CheckSize = {}) override;
+    // The same as Read: in memory, every image is in a format that can be read.
+    PixelImage ReadAnyFormat(const std::string& Path, const SizeCheck& CheckSize = {}) override {
+        return Read(Path, CheckSize);
+    }
     // Throws for an image that is not indexed or whose pixels do not fill it.
     void WritePng(const std::string& Path, const PixelImage& Image) override;
 

@@ -14,12 +14,17 @@ class MemoryMenuItem : public MenuItem {
                    EventGuard* Guard = nullptr);
 
     std::string Caption() const override { return Caption_; }
+    void Caption(const std::string& vData) override { Caption_ = vData; }
     std::string Shortcut() const override { return Shortcut_; }
     bool Enabled() const override { return Enabled_; }
     void Enabled(bool vData) override { Enabled_ = vData; }
+    bool Visible() const override { return Visible_; }
+    void Visible(bool vData) override { Visible_ = vData; }
+    bool Checked() const override { return Checked_; }
+    void Checked(bool vData) override { Checked_ = vData; }
 
-    // Whether the user can reach it: it and its menu are enabled.
-    bool Usable() const { return Enabled_ && (Menu_ == nullptr || Menu_->Usable()); }
+    // Whether the user can reach it: it and its menus are shown and enabled.
+    bool Usable() const { return Enabled_ && Visible_ && (Menu_ == nullptr || Menu_->Usable()); }
     void Click();
 
   private:
@@ -27,6 +32,8 @@ class MemoryMenuItem : public MenuItem {
     std::string Caption_;
     std::string Shortcut_;
     bool Enabled_ = true;
+    bool Visible_ = true;
+    bool Checked_ = false;
 };
 
 }  // namespace tessarine

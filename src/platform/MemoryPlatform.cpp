@@ -32,4 +32,9 @@ std::unique_ptr<MenuItem> MemoryPlatform::NewMenuItem(MenuItem& Menu, const std:
                                             &Guard_);
 }
 
+std::unique_ptr<MenuItem> MemoryPlatform::NewSubMenu(MenuItem& Menu, const std::string& Caption) {
+    return std::make_unique<MemoryMenuItem>(&dynamic_cast<MemoryMenuItem&>(Menu), Caption, "",
+                                            &Guard_);
+}
+
 }  // namespace tessarine

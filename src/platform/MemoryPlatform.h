@@ -3,10 +3,12 @@
 #include "platform/EventGuard.h"
 #include "platform/MemoryImageFiles.h"
 #include "platform/MemoryScreen.h"
+#include "platform/MemorySettingsStore.h"
 #include "platform/MemorySystemColors.h"
 #include "platform/MemoryWindow.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/TemporaryDataFolder.h"
 
 namespace tessarine {
 
@@ -23,6 +25,10 @@ class MemoryPlatform : public Platform {
     Dialogs& TheDialogs() override { return Dialogs_; }
     const SystemColors& TheSystemColors() const override { return Colors_; }
     ImageFiles& TheImageFiles() override { return Images_; }
+    // A temporary folder of its own, unless the test points the platform at another.
+    DataFolder& TheDataFolder() override { return *Data_; }
+    void TheDataFolder(DataFolder& Folder) { Data_ = &Folder; }
+    SettingsStore& TheSettings() override { return Settings_; }
 
     std::unique_ptr<Surface> NewSurface(Surface& Parent, bool Framed) override;
     std::unique_ptr<ScrollBar> NewScrollBar(Surface& Parent,
@@ -31,11 +37,13 @@ class MemoryPlatform : public Platform {
     std::unique_ptr<MenuItem> NewMenu(const std::string& Caption) override;
     std::unique_ptr<MenuItem> NewMenuItem(MenuItem& Menu, const std::string& Caption,
                                           const std::string& Shortcut) override;
+    std::unique_ptr<MenuItem> NewSubMenu(MenuItem& Menu, const std::string& Caption) override;
 
     MemoryWindow& Form() { return Window_; }
     MemoryScreen& ScreenState() { return Screen_; }
     ScriptedDialogs& Script() { return Dialogs_; }
     MemoryImageFiles& Images() { return Images_; }
+    MemorySettingsStore& Settings() { return Settings_; }
 
   private:
     ScriptedDialogs Dialogs_;
@@ -44,6 +52,9 @@ class MemoryPlatform : public Platform {
     MemorySystemColors Colors_;
     MemoryWindow Window_;
     MemoryImageFiles Images_;
+    TemporaryDataFolder OwnData_;
+    DataFolder* Data_ = &OwnData_;
+    MemorySettingsStore Settings_;
 };
 
 }  // namespace tessarine

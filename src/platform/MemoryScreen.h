@@ -15,6 +15,9 @@ class MemoryScreen : public Screen {
     double Height() const override { return Height_; }
     PointerShape MousePointer() const override { return Pointer_; }
     void MousePointer(PointerShape vData) override;
+    // Three unless a test sets another.
+    std::int16_t WheelScrollLines() const override { return WheelScrollLines_; }
+    void WheelScrollLines(std::int16_t vData) { WheelScrollLines_ = vData; }
 
     const std::vector<PointerShape>& PointerHistory() const { return History_; }
 
@@ -22,6 +25,7 @@ class MemoryScreen : public Screen {
     double Width_;
     double Height_;
     PointerShape Pointer_ = PointerShape::Default;
+    std::int16_t WheelScrollLines_ = 3;
     std::vector<PointerShape> History_;
 };
 

@@ -31,6 +31,14 @@ class MemorySurface : public RasterSurface {
     // The texts printed since the last Clear, in printing order.
     const std::vector<PrintedText>& Printed() const { return Printed_; }
 
+    // With PixelByPixel, a block is drawn as SetPixel for each index at natural size and as
+    // FilledRectangle for each square when enlarged: the reference that tests hold the drawing
+    // of whole blocks against.
+    void DrawBlock(double X, double Y, const IndexBlock& Block, const BlockColors& Colors,
+                   int Zoom) override;
+    bool PixelByPixel() const { return PixelByPixel_; }
+    void PixelByPixel(bool vData) { PixelByPixel_ = vData; }
+
     std::int16_t Left() const override { return Left_; }
     void Left(std::int16_t vData) override { Left_ = vData; }
     std::int16_t Top() const override { return Top_; }
@@ -60,9 +68,17 @@ class MemorySurface : public RasterSurface {
     void MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) {
         RaiseMouseMove(Button, Shift, X, Y);
     }
+    void MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y) {
+        RaiseMouseDown(Button, Shift, X, Y);
+    }
     void MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y) {
         RaiseMouseUp(Button, Shift, X, Y);
     }
+    // Delta in wheel units, Surface::WheelDeltaPerNotch to a notch.
+    void MouseWheel(int Delta, std::int16_t Shift, float X, float Y) {
+        RaiseMouseWheel(Delta, Shift, X, Y);
+    }
+    void MouseLeave() { RaiseMouseLeave(); }
     // A drag of this program over the surface and its drop; refused without a drop handler,
     // as the window's surfaces refuse it.
     void DragOver(float X, float Y) { RaiseDragOver(X, Y); }
@@ -82,6 +98,7 @@ class MemorySurface : public RasterSurface {
     PointerShape Pointer_ = PointerShape::Default;
     CursorPicture Icon_;
     int DragsStarted_ = 0;
+    bool PixelByPixel_ = false;
 };
 
 }  // namespace tessarine

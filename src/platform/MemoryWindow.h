@@ -39,8 +39,13 @@ class MemoryWindow : public Window {
     void Show() override;
     void Unload() override;
     void ProcessPendingEvents() override { ++PendingEventPumps_; }
+    std::pair<int, int> MinimumClientSize() const override { return MinimumClient_; }
+    void MinimumClientSize(int Width, int Height) override { MinimumClient_ = {Width, Height}; }
     std::string StatusText() const override { return StatusText_; }
     void StatusText(const std::string& vData) override { StatusText_ = vData; }
+
+    // A key pressed as the window system would deliver it; whether the program used it.
+    bool KeyDown(KeyCode Key, std::int16_t Shift = 0) { return RaiseKeyDown(Key, Shift); }
 
     bool Unloaded() const { return Unloaded_; }
     // How often the program let pending events through.
@@ -55,6 +60,7 @@ class MemoryWindow : public Window {
     MemorySurface Client_;
     std::string Caption_;
     std::string StatusText_;
+    std::pair<int, int> MinimumClient_{0, 0};
     FormState State_ = FormState::Normal;
     double NormalLeft_ = 0;
     double NormalTop_ = 0;

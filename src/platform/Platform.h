@@ -7,10 +7,12 @@
 
 namespace tessarine {
 
+class DataFolder;
 class Dialogs;
 class ImageFiles;
 class MenuItem;
 class Screen;
+class SettingsStore;
 class Surface;
 class SystemColors;
 class Timer;
@@ -28,6 +30,10 @@ class Platform {
     virtual Dialogs& TheDialogs() = 0;
     virtual const SystemColors& TheSystemColors() const = 0;
     virtual ImageFiles& TheImageFiles() = 0;
+    // Where the program keeps its own files for this user.
+    virtual DataFolder& TheDataFolder() = 0;
+    // What the program keeps between runs.
+    virtual SettingsStore& TheSettings() = 0;
 
     // A drawing surface inside Parent's inner area, with a sunken frame 2 pixels wide on each
     // side when Framed.
@@ -39,6 +45,8 @@ class Platform {
     virtual std::unique_ptr<MenuItem> NewMenu(const std::string& Caption) = 0;
     virtual std::unique_ptr<MenuItem> NewMenuItem(MenuItem& Menu, const std::string& Caption,
                                                   const std::string& Shortcut) = 0;
+    // A menu at the end of a menu, for commands of its own.
+    virtual std::unique_ptr<MenuItem> NewSubMenu(MenuItem& Menu, const std::string& Caption) = 0;
 };
 
 }  // namespace tessarine

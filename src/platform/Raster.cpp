@@ -56,6 +56,40 @@ PixelRect Union(const PixelRect& A, const PixelRect& B) {
             std::max(A.Bottom, B.Bottom)};
 }
 
+// Columns First to End - 1 of one image row, from a row of block indices whose first square
+// starts at column Left.
+void BlockRowClipped(std::uint32_t* Row, long long Left, int First, int End,
+                     const unsigned char* Indices, const BlockColors& Colors, int Zoom) {
+    const std::array<std::uint32_t, 256>& words = Colors.Words();
+    if (Zoom == 1) {
+        const unsigned char* index = Indices + (First - Left);
+        int x = First;
+        // Four words looked up before any is stored: a store into the row could change the
+        // indices as far as the compiler knows, so indices read after it would be read again.
+        for (; x + 4 <= End; x += 4, index += 4) {
+            const std::uint32_t a = words[index[0]];
+            const std::uint32_t b = words[index[1]];
+            const std::uint32_t c = words[index[2]];
+            const std::uint32_t d = words[index[3]];
+            Row[x] = a;
+            Row[x + 1] = b;
+            Row[x + 2] = c;
+            Row[x + 3] = d;
+        }
+        for (; x < End; ++x) {
+            Row[x] = words[*index++];
+        }
+        return;
+    }
+    long long column = (First - Left) / Zoom;
+    for (int x = First; x < End; ++column) {
+        const int squareEnd =
+            static_cast<int>(std::min<long long>(Left + (column + 1) * Zoom, End));
+        FillRow(Row + x, static_cast<std::size_t>(squareEnd - x), words[Indices[column]]);
+        x = squareEnd;
+    }
+}
+
 }  // namespace
 
 long long RoundToPixel(double Value) {
@@ -193,6 +227,40 @@ void Raster::FilledRectangle(double X1, double Y1, double X2, double Y2, std::in
     const Span x = Sorted(X1, X2);
     const Span y = Sorted(Y1, Y2);
     FillClipped(x.Low, y.Low, x.High, y.High, PixelWord(Color));
+}
+
+void Raster::DrawBlock(double X, double Y, const IndexBlock& Block, const BlockColors& Colors,
+                       int Zoom) {
+    const long long left = RoundToPixel(X);
+    const long long top = RoundToPixel(Y);
+    if (Zoom < 1 || Block.Width < 1 || Block.Height < 1) {
+        return;
+    }
+    const auto clip = [](long long Value, int Size) {
+        return static_cast<int>(std::clamp(Value, 0LL, static_cast<long long>(Size)));
+    };
+    const int first = clip(left, Width_);
+    const int end = clip(left + static_cast<long long>(Block.Width) * Zoom, Width_);
+    const int firstRow = clip(top, Height_);
+    const int endRow = clip(top + static_cast<long long>(Block.Height) * Zoom, Height_);
+    if (end <= first || endRow <= firstRow) {
+        return;
+    }
+    const std::ptrdiff_t stride = Width_;
+    const auto count = static_cast<std::size_t>(end - first);
+    // Each row of indices is painted once; the other rows of its squares are copies of it.
+    long long blockRow = (firstRow - top) / Zoom;
+    for (int y = firstRow; y < endRow; ++blockRow) {
+        std::uint32_t* row = Pixels_.data() + y * stride;
+        BlockRowClipped(row, left, first, end, Block.Indices + blockRow * Block.Stride, Colors,
+                        Zoom);
+        const int squareEnd = clip(top + (blockRow + 1) * Zoom, endRow);
+        for (int copy = y + 1; copy < squareEnd; ++copy) {
+            std::copy_n(row + first, count, Pixels_.data() + copy * stride + first);
+        }
+        y = squareEnd;
+    }
+    Drawn_ = Union(Drawn_, {first, firstRow, end, endRow});
 }
 
 std::int32_t Raster::Pixel(int X, int Y) const {

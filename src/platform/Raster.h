@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/BlockColors.h"
+#include "platform/IndexBlock.h"
+
 namespace tessarine {
 
 // A real coordinate as a pixel: the nearest integer, halves to the even neighbour. A value
@@ -32,6 +35,9 @@ struct PixelRect {
 //   nearest integer with halves going to the larger coordinate (right or down). The rule does
 //   not depend on the direction, so a line drawn backwards covers the same inner pixels.
 // - Rectangle (outline) and FilledRectangle cover both corners, in whatever order they come.
+// - DrawBlock paints a block of palette indices through a table of colours, each index as a
+//   square of Zoom x Zoom pixels: the same pixels as a FilledRectangle for every square, in one
+//   pass and with one record of the region drawn.
 // - The image remembers the bounding rectangle of every pixel drawn since the last
 //   TakeDrawn(), so that a window repaints only that part.
 class Raster {
@@ -50,6 +56,11 @@ class Raster {
     void Line(double X1, double Y1, double X2, double Y2, std::int32_t Color);
     void Rectangle(double X1, double Y1, double X2, double Y2, std::int32_t Color);
     void FilledRectangle(double X1, double Y1, double X2, double Y2, std::int32_t Color);
+    // Index (c, r) of Block (both from 0) as the square from (X + Zoom c, Y + Zoom r) to
+    // (X + Zoom (c + 1) - 1, Y + Zoom (r + 1) - 1) in Colors' colour for it. A Zoom below 1
+    // or an empty block draws nothing.
+    void DrawBlock(double X, double Y, const IndexBlock& Block, const BlockColors& Colors,
+                   int Zoom);
 
     // The screen colour of one pixel; std::out_of_range outside the image.
     std::int32_t Pixel(int X, int Y) const;

@@ -34,6 +34,12 @@ void RasterSurface::FilledRectangle(double X1, double Y1, double X2, double Y2,
     Drawn();
 }
 
+void RasterSurface::DrawBlock(double X, double Y, const IndexBlock& Block,
+                              const BlockColors& Colors, int Zoom) {
+    Image_.DrawBlock(X, Y, Block, Colors, Zoom);
+    Drawn();
+}
+
 std::int16_t RasterSurface::TextWidth(const std::string& Text) const {
     return Text_.TextWidth(Text);
 }

@@ -23,6 +23,9 @@ class RasterSurface : public Surface {
     void Rectangle(double X1, double Y1, double X2, double Y2, std::int32_t Color) override;
     void FilledRectangle(double X1, double Y1, double X2, double Y2, std::int32_t Color) override;
 
+    void DrawBlock(double X, double Y, const IndexBlock& Block, const BlockColors& Colors,
+                   int Zoom) override;
+
     std::int16_t TextWidth(const std::string& Text) const override;
     std::int16_t TextHeight(const std::string& Text) const override;
     void Print(double X, double Y, const std::string& Text) override;

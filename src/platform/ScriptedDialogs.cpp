@@ -7,8 +7,20 @@ void ScriptedDialogs::ShowMessage(MessageIcon Icon, const std::string& Title,
     Messages_.push_back({Icon, Title, Text});
 }
 
-std::string ScriptedDialogs::ChooseFolder(const std::string& Title) {
+bool ScriptedDialogs::AskToProceed(const std::string& Title, const std::string& Text,
+                                   const std::string& Proceed) {
+    Questions_.push_back(Title + " | " + Text + " | " + Proceed);
+    if (QuestionAnswers_.empty()) {
+        return false;
+    }
+    const bool answer = QuestionAnswers_.front();
+    QuestionAnswers_.pop_front();
+    return answer;
+}
+
+std::string ScriptedDialogs::ChooseFolder(const std::string& Title, const std::string& Start) {
     FolderTitles_.push_back(Title);
+    FolderStarts_.push_back(Start);
     return NextAnswer(Answers_);
 }
 

@@ -9,7 +9,8 @@
 namespace tessarine {
 
 // The dialogs of a test: message boxes are recorded instead of shown, and the folder and file
-// pickers answer from scripts of their own. A question beyond its script is cancelled ("").
+// pickers and the questions answer from scripts of their own. A question beyond its script is
+// cancelled ("", or false).
 class ScriptedDialogs : public Dialogs {
   public:
     struct Message {
@@ -19,7 +20,9 @@ class ScriptedDialogs : public Dialogs {
     };
 
     void ShowMessage(MessageIcon Icon, const std::string& Title, const std::string& Text) override;
-    std::string ChooseFolder(const std::string& Title) override;
+    bool AskToProceed(const std::string& Title, const std::string& Text,
+                      const std::string& Proceed) override;
+    std::string ChooseFolder(const std::string& Title, const std::string& Start = "") override;
     std::string ChooseFileToSave(const std::string& Title, const std::string& Start,
                                  const std::string& Filter,
                                  const std::string& DefaultSuffix) override;
@@ -36,8 +39,15 @@ class ScriptedDialogs : public Dialogs {
         FileAnswers_.clear();
     }
 
+    // The next question gets Proceed: true for the user going on, false for cancelling.
+    void AnswerQuestion(bool Proceed) { QuestionAnswers_.push_back(Proceed); }
+
     const std::vector<Message>& Messages() const { return Messages_; }
+    // Each question asked, as "Title | Text | Proceed".
+    const std::vector<std::string>& Questions() const { return Questions_; }
     const std::vector<std::string>& FolderTitles() const { return FolderTitles_; }
+    // The folder each folder question showed first.
+    const std::vector<std::string>& FolderStarts() const { return FolderStarts_; }
     // Each file question as "Title | Start | Filter", a save question with " | DefaultSuffix".
     const std::vector<std::string>& FileQuestions() const { return FileQuestions_; }
 
@@ -48,9 +58,12 @@ class ScriptedDialogs : public Dialogs {
 
     std::deque<std::string> Answers_;
     std::deque<std::string> FileAnswers_;
+    std::deque<bool> QuestionAnswers_;
+    std::vector<std::string> Questions_;
     std::vector<std::string> FileQuestions_;
     std::vector<Message> Messages_;
     std::vector<std::string> FolderTitles_;
+    std::vector<std::string> FolderStarts_;
 };
 
 }  // namespace tessarine

@@ -8,7 +8,9 @@
 
 namespace tessarine {
 
+class BlockColors;
 class EventGuard;
+struct IndexBlock;
 
 // Mouse pointers, numbered as the program's window services number them.
 enum class PointerShape : std::int16_t {
@@ -21,6 +23,10 @@ enum class PointerShape : std::int16_t {
 // the released button). Shift: 1 shift, 2 control, 4 alt, added together. X and Y are surface
 // pixels.
 using MouseHandler = std::function<void(std::int16_t Button, std::int16_t Shift, float X, float Y)>;
+// Notches: whole turns of the mouse wheel, positive away from the user (scrolling up). Shift
+// and X, Y as for the mouse handlers.
+using WheelHandler =
+    std::function<void(std::int16_t Notches, std::int16_t Shift, float X, float Y)>;
 // X and Y are surface pixels.
 using DragHandler = std::function<void(float X, float Y)>;
 
@@ -34,6 +40,9 @@ using DragHandler = std::function<void(float X, float Y)>;
 // the border, where the image and the child controls live.
 class Surface {
   public:
+    // One notch of an ordinary mouse wheel in the window system's wheel units.
+    static constexpr int WheelDeltaPerNotch = 120;
+
     virtual ~Surface() = default;
 
     virtual std::int32_t BackColor() const = 0;
@@ -47,6 +56,12 @@ class Surface {
     virtual void Rectangle(double X1, double Y1, double X2, double Y2, std::int32_t Color) = 0;
     virtual void FilledRectangle(double X1, double Y1, double X2, double Y2,
                                  std::int32_t Color) = 0;
+
+    // Blocks of palette indices (tiles), each index drawn as a square of Zoom x Zoom pixels
+    // in its colour from Colors, with the block's top-left corner at (X, Y): the pixels a
+    // FilledRectangle for every square would set, drawn at once. A Zoom below 1 draws nothing.
+    virtual void DrawBlock(double X, double Y, const IndexBlock& Block, const BlockColors& Colors,
+                           int Zoom) = 0;
 
     // Text in the surface's font (the main window's font), printed in the text colour on a
     // transparent background with its top-left corner at (X, Y).
@@ -79,9 +94,19 @@ class Surface {
     // program take the drop.
     virtual void Drag() = 0;
 
-    // Mouse moves and button releases over the surface, delivered through the event guard.
+    // Mouse moves, button presses and button releases over the surface, delivered through the
+    // event guard. A press reports the buttons held with it, as a move does; a release, the
+    // button released. Positions are the surface pixel under the pointer.
     void OnMouseMove(MouseHandler Handler) { MouseMoved_ = std::move(Handler); }
+    void OnMouseDown(MouseHandler Handler) { MousePressed_ = std::move(Handler); }
     void OnMouseUp(MouseHandler Handler) { MouseReleased_ = std::move(Handler); }
+    // The mouse wheel over the surface, in whole notches: the small steps of high-resolution
+    // wheels and touchpads are added up until they make one (a turn the other way starts
+    // afresh). Delivered through the event guard.
+    void OnMouseWheel(WheelHandler Handler) { WheelTurned_ = std::move(Handler); }
+    // The pointer left the surface, or went on to one of its child surfaces; delivered through
+    // the event guard.
+    void OnMouseLeave(std::function<void()> Handler) { PointerLeft_ = std::move(Handler); }
     // A drag of this program moving over the surface, and its drop there, delivered through the
     // event guard. A surface without either handler refuses drops.
     void OnDragOver(DragHandler Handler) { DraggedOver_ = std::move(Handler); }
@@ -91,7 +116,12 @@ class Surface {
     explicit Surface(EventGuard* Guard) : Guard_(Guard) {}
 
     void RaiseMouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y);
+    void RaiseMouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void RaiseMouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y);
+    // Delta in the window system's wheel units, WheelDeltaPerNotch to a notch.
+    void RaiseMouseWheel(int Delta, std::int16_t Shift, float X, float Y);
+    void RaiseMouseLeave();
+    bool TakesWheel() const { return static_cast<bool>(WheelTurned_); }
     bool TakesDrops() const { return DraggedOver_ || Dropped_; }
     void RaiseDragOver(float X, float Y);
     void RaiseDragDrop(float X, float Y);
@@ -99,7 +129,11 @@ class Surface {
   private:
     EventGuard* Guard_;
     MouseHandler MouseMoved_;
+    MouseHandler MousePressed_;
     MouseHandler MouseReleased_;
+    WheelHandler WheelTurned_;
+    std::function<void()> PointerLeft_;
+    int WheelDelta_ = 0;  // the part of a notch turned so far
     DragHandler DraggedOver_;
     DragHandler Dropped_;
 };

@@ -12,6 +12,8 @@ class SystemColors {
     virtual std::int32_t ButtonFace() const = 0;
     virtual std::int32_t ButtonShadow() const = 0;
     virtual std::int32_t ButtonText() const = 0;
+    // What marks a selected item.
+    virtual std::int32_t Highlight() const = 0;
 };
 
 }  // namespace tessarine

@@ -3,11 +3,19 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+
+#include "platform/KeyCode.h"
 
 namespace tessarine {
 
 class EventGuard;
 class Surface;
+
+// A key pressed while the window is active and no dialog or menu is open, whichever control
+// has the focus; Shift as for the mouse handlers (1 shift, 2 control, 4 alt). True when the
+// program used the key; a key it leaves goes on to the control with the focus.
+using KeyHandler = std::function<bool(KeyCode Key, std::int16_t Shift)>;
 
 enum class FormState : std::int16_t { Normal = 0, Minimized = 1, Maximized = 2 };
 
@@ -50,22 +58,31 @@ class Window {
 
     // The status line below the inner area: one line of text telling what is under the pointer
     // or what a command just did; empty shows nothing.
+    // The smallest inner area the user can size the window to; 0 x 0 until set.
+    virtual std::pair<int, int> MinimumClientSize() const = 0;
+    virtual void MinimumClientSize(int Width, int Height) = 0;
+
     virtual std::string StatusText() const = 0;
     virtual void StatusText(const std::string& vData) = 0;
 
     void OnResize(std::function<void()> Handler) { Resized_ = std::move(Handler); }
     void OnUnload(std::function<void()> Handler) { Unloaded_ = std::move(Handler); }
+    // Key presses, delivered through the event guard.
+    void OnKeyDown(KeyHandler Handler) { KeyPressed_ = std::move(Handler); }
 
   protected:
     explicit Window(EventGuard* Guard) : Guard_(Guard) {}
 
     void RaiseResize();
     void RaiseUnload();
+    // Whether the program used the key; a handler that failed counts as having used it.
+    bool RaiseKeyDown(KeyCode Key, std::int16_t Shift);
 
   private:
     EventGuard* Guard_;
     std::function<void()> Resized_;
     std::function<void()> Unloaded_;
+    KeyHandler KeyPressed_;
 };
 
 }  // namespace tessarine

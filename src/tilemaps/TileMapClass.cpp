@@ -100,6 +100,81 @@ void TileMapClass::Tile(std::int16_t Index, std::int16_t Frame, std::int16_t Til
     }
 }
 
+std::int16_t TileMapClass::InsertFrame(std::int16_t Index, std::int16_t After) {
+    const TileMapRecord* map = FramedMap(Index);
+    if (map == nullptr || After < 0 || After > map->Frames || (After == 0 && map->Frames > 0)) {
+        return 0;
+    }
+    std::vector<std::int16_t> cells =
+        After == 0 ? std::vector<std::int16_t>(CellsPerFrame(Index), 0) : FrameCells(Index, After);
+    const auto frame = static_cast<std::int16_t>(After + 1);
+    InsertFrame(Index, frame, cells);
+    return frame;
+}
+
+void TileMapClass::InsertFrame(std::int16_t Index, std::int16_t Frame,
+                               const std::vector<std::int16_t>& Cells) {
+    TileMapRecord* map = FramedMap(Index);
+    const std::size_t size = CellsPerFrame(Index);
+    if (map == nullptr || Frame < 1 || Frame > map->Frames + 1 || Cells.size() != size) {
+        return;
+    }
+    CheckRoomFor(Index, size);
+    map->Cells.insert(map->Cells.begin() + static_cast<std::ptrdiff_t>((Frame - 1) * size),
+                      Cells.begin(), Cells.end());
+    map->Frames = static_cast<std::int16_t>(map->Frames + 1);
+    if (Observer_ != nullptr) {
+        Observer_->FrameInserted(Index, Frame, Cells);
+    }
+}
+
+void TileMapClass::RemoveFrame(std::int16_t Index, std::int16_t Frame) {
+    TileMapRecord* map = FramedMap(Index);
+    if (map == nullptr || Frame < 1 || Frame > map->Frames) {
+        return;
+    }
+    std::vector<std::int16_t> cells = FrameCells(Index, Frame);
+    const auto first = map->Cells.begin() + static_cast<std::ptrdiff_t>((Frame - 1) * cells.size());
+    map->Cells.erase(first, first + static_cast<std::ptrdiff_t>(cells.size()));
+    map->Frames = static_cast<std::int16_t>(map->Frames - 1);
+    if (Observer_ != nullptr) {
+        Observer_->FrameRemoved(Index, Frame, cells);
+    }
+}
+
+void TileMapClass::SwapFrames(std::int16_t Index, std::int16_t First, std::int16_t Second) {
+    TileMapRecord* map = FramedMap(Index);
+    if (map == nullptr || First == Second || std::min(First, Second) < 1 ||
+        std::max(First, Second) > map->Frames) {
+        return;
+    }
+    const auto size = static_cast<std::ptrdiff_t>(CellsPerFrame(Index));
+    const auto first = map->Cells.begin() + (First - 1) * size;
+    std::swap_ranges(first, first + size, map->Cells.begin() + (Second - 1) * size);
+    if (Observer_ != nullptr) {
+        Observer_->FramesSwapped(Index, First, Second);
+    }
+}
+
+std::vector<std::int16_t> TileMapClass::FrameCells(std::int16_t Index, std::int16_t Frame) const {
+    const TileMapRecord* map = Map(Index);
+    if (map == nullptr || Frame < 1 || Frame > map->Frames) {
+        return {};
+    }
+    const auto size = static_cast<std::ptrdiff_t>(CellsPerFrame(Index));
+    const auto first = map->Cells.begin() + (Frame - 1) * size;
+    return {first, first + size};
+}
+
+std::int64_t TileMapClass::WordCount() const {
+    std::int64_t count = kIndexWords;
+    const std::int16_t written = std::min(MapCount_, kMapsWritten);
+    for (std::int16_t i = 0; i < written; ++i) {
+        count += static_cast<std::int64_t>(Maps_[i].Cells.size());
+    }
+    return count;
+}
+
 void TileMapClass::Decompress(const std::string& Data) {
     std::vector<TileMapRecord> maps = ReadMaps(DecodeWords(Data));
     MapCount_ = ToInt16(static_cast<std::int64_t>(maps.size()), "tile map index entry count");
@@ -115,7 +190,7 @@ std::string TileMapClass::Compress() const {
                            ", but the tile map file read had " + std::to_string(MapCount_) +
                            " index entries");
     }
-    const std::int64_t wordCount = CompressedWordCount();
+    const std::int64_t wordCount = WordCount();
     if (wordCount > kMaxWord) {
         throw TileMapError("the tile map file would be " + std::to_string(wordCount) +
                            " words long, beyond the limit of " + std::to_string(kMaxWord) +
@@ -241,20 +316,35 @@ void TileMapClass::ReadCells(TileMapRecord& Map, std::int16_t Number, std::int64
     Map.Cells.assign(Words.begin() + Map.StartWord, Words.begin() + end);
 }
 
-std::int64_t TileMapClass::CompressedWordCount() const {
-    std::int64_t count = kIndexWords;
-    const std::size_t written = std::min(static_cast<std::size_t>(kMapsWritten), Maps_.size());
-    for (std::size_t i = 0; i < written; ++i) {
-        count += static_cast<std::int64_t>(Maps_[i].Cells.size());
-    }
-    return count;
-}
-
 const TileMapRecord* TileMapClass::Map(std::int16_t Index) const {
     if (Index < 1 || Index > MapCount_) {
         return nullptr;
     }
     return &Maps_[Index - 1];
+}
+
+// A map with a frame size: not out of range, and not the end mark.
+TileMapRecord* TileMapClass::FramedMap(std::int16_t Index) {
+    if (Map(Index) == nullptr || CellsPerFrame(Index) == 0) {
+        return nullptr;
+    }
+    return &Maps_[Index - 1];
+}
+
+std::size_t TileMapClass::CellsPerFrame(std::int16_t Index) const {
+    const TileMapRecord* map = Map(Index);
+    return map == nullptr ? 0 : static_cast<std::size_t>(map->Width * map->Height);
+}
+
+// Only the maps the file holds count against its limit.
+void TileMapClass::CheckRoomFor(std::int16_t Index, std::size_t Cells) const {
+    const std::int64_t needed =
+        WordCount() + (Index <= kMapsWritten ? static_cast<std::int64_t>(Cells) : 0);
+    if (needed > kMaxWord) {
+        throw TileMapError("the tile maps would need " + std::to_string(needed) +
+                           " words, more than the " + std::to_string(kMaxWord) +
+                           " the tile map file can hold");
+    }
 }
 
 std::optional<std::size_t> TileMapClass::CellPosition(std::int16_t Index, std::int16_t Frame,

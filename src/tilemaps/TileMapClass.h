@@ -61,17 +61,37 @@ class TileMapClass {
     void Tile(std::int16_t Index, std::int16_t Frame, std::int16_t TileX, std::int16_t TileY,
               std::int16_t vData);
 
+    // Frame operations, each reported to the observer. Out-of-range maps and frames (and the end
+    // mark, which has no frame size) are absorbed: nothing changes.
+    // Inserts after frame After a copy of it and returns the new frame's number (0 when nothing
+    // was inserted); in a map without frames, After 0 inserts one whose cells all hold 0. Throws
+    // TileMapError, changing nothing, when the tile map file could no longer hold the maps (see
+    // WordCount).
+    std::int16_t InsertFrame(std::int16_t Index, std::int16_t After);
+    // Inserts frame Frame (1 to Frames + 1) with these cells, one frame's worth; the same limit.
+    void InsertFrame(std::int16_t Index, std::int16_t Frame,
+                     const std::vector<std::int16_t>& Cells);
+    // Removes frame Frame; a map may be left without frames.
+    void RemoveFrame(std::int16_t Index, std::int16_t Frame);
+    // Exchanges the cells of frames First and Second.
+    void SwapFrames(std::int16_t Index, std::int16_t First, std::int16_t Second);
+    // The cells of one frame, row by row; empty when the map holds no such frame.
+    std::vector<std::int16_t> FrameCells(std::int16_t Index, std::int16_t Frame) const;
+
+    // The words the tile map file takes for the maps as they are: its index and the cells of
+    // the maps it holds (maps 1 to 26).
+    std::int64_t WordCount() const;
+    // The most words a tile map file holds: its offsets are 16-bit signed words.
+    static constexpr std::int16_t MaxWords = 32767;
+
     // Reads a tile map file; on a malformed file throws TileMapError and keeps the maps held.
     void Decompress(const std::string& Data);
     // Writes maps 1 to 26 as a tile map file; throws TileMapError when they cannot be written.
     std::string Compress() const;
-    // The length in 16-bit words of the file Compress writes (of the maps held, when fewer
-    // than 26); Compress refuses more than kMaxWord.
-    std::int64_t CompressedWordCount() const;
-
-    static constexpr std::int16_t kMaxWord = 32767;
 
   private:
+    static constexpr std::int16_t kMaxWord = MaxWords;
+
     static std::int16_t DecodeWord(const std::string& Data, std::size_t Offset);
     static void EncodeWord(std::string& Out, std::int16_t Word);
     static std::vector<std::int16_t> DecodeWords(const std::string& Data);
@@ -80,6 +100,9 @@ class TileMapClass {
                           const std::vector<std::int16_t>& Words);
 
     const TileMapRecord* Map(std::int16_t Index) const;
+    TileMapRecord* FramedMap(std::int16_t Index);
+    std::size_t CellsPerFrame(std::int16_t Index) const;
+    void CheckRoomFor(std::int16_t Index, std::size_t Cells) const;
     std::optional<std::size_t> CellPosition(std::int16_t Index, std::int16_t Frame,
                                             std::int16_t TileX, std::int16_t TileY) const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace tessarine {
 
@@ -12,6 +13,14 @@ class TileMapsObserver {
 
     virtual void CellChanged(std::int16_t Index, std::int16_t Frame, std::int16_t TileX,
                              std::int16_t TileY, std::int16_t Old, std::int16_t New) = 0;
+    // Frame Frame of map Index came with these cells, or went with them; the frames after it
+    // moved one on or one back.
+    virtual void FrameInserted(std::int16_t Index, std::int16_t Frame,
+                               const std::vector<std::int16_t>& Cells) = 0;
+    virtual void FrameRemoved(std::int16_t Index, std::int16_t Frame,
+                              const std::vector<std::int16_t>& Cells) = 0;
+    // Frames First and Second of map Index exchanged their cells.
+    virtual void FramesSwapped(std::int16_t Index, std::int16_t First, std::int16_t Second) = 0;
     // All maps were replaced (decoded or assigned): no earlier change applies.
     virtual void MapsReset() = 0;
 };

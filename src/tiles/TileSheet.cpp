@@ -6,6 +6,7 @@
 
 #include "palette/PaletteClass.h"
 #include "platform/CheckedInt.h"
+#include "tiles/OffPaletteColors.h"
 #include "tiles/TilesClass.h"
 
 namespace tessarine {
@@ -48,6 +49,16 @@ std::uint8_t IndexAt(const std::vector<std::uint8_t>& Candidates, const TilesCla
     return Candidates.front();
 }
 
+// The plain import: every pixel has its colour, and a colour the palette lacks refuses the sheet.
+class RefuseOffPalette : public OffPaletteColors {
+  public:
+    bool Background(std::size_t /*Pixel*/) const override { return false; }
+    std::uint8_t IndexFor(std::int32_t Color, std::int32_t X, std::int32_t Y) override {
+        throw TileSheetError(TileSheet::Where(X, Y) + " has the colour " + Rgb(Color) +
+                             ", which is not in the palette.");
+    }
+};
+
 }  // namespace
 
 PixelImage TileSheet::Export(const TilesClass& Tiles, const PaletteClass& Palette) {
@@ -78,24 +89,47 @@ PixelImage TileSheet::Export(const TilesClass& Tiles, const PaletteClass& Palett
     return sheet;
 }
 
-std::vector<std::string> TileSheet::Import(const PixelImage& Sheet, const PaletteClass& Palette,
-                                           const TilesClass& Current) {
-    if (Sheet.Width != kWidth) {
-        throw TileSheetError("The image is " + std::to_string(Sheet.Width) +
+void TileSheet::CheckSize(std::int32_t Width, std::int32_t Height) {
+    CheckShape(Width, Height);
+    // Every row holds a tile, so the last row holds at least one.
+    const std::int64_t fewest = (std::int64_t{Height} / kSide - 1) * kTilesPerRow + 1;
+    if (fewest > TilesClass::kMaxTiles) {
+        ThrowTooManyTiles("at least " + std::to_string(fewest));
+    }
+}
+
+void TileSheet::CheckShape(std::int32_t Width, std::int32_t Height) {
+    if (Width != kWidth) {
+        throw TileSheetError("The image is " + std::to_string(Width) +
                              " pixels wide; a tile sheet is 256 pixels wide: 16 tiles of 16 "
                              "pixels to a row.");
     }
-    if (Sheet.Height < kSide || Sheet.Height % kSide != 0) {
-        throw TileSheetError("The image is " + std::to_string(Sheet.Height) +
+    if (Height < kSide || Height % kSide != 0) {
+        throw TileSheetError("The image is " + std::to_string(Height) +
                              " pixels high; a tile sheet is a whole number of rows of tiles, "
                              "16 pixels each.");
     }
-    const std::vector<std::uint8_t> indices = PaletteIndices(Sheet, Palette, Current);
+}
+
+void TileSheet::ThrowTooManyTiles(const std::string& Count) {
+    throw TileSheetError("The sheet holds " + Count + " tiles, more than the " +
+                         std::to_string(TilesClass::kMaxTiles) + " a tile set can hold: tile " +
+                         std::to_string(TilesClass::kMaxTiles + 1) + " is the first too many.");
+}
+
+std::vector<std::string> TileSheet::Import(const PixelImage& Sheet, const PaletteClass& Palette,
+                                           const TilesClass& Current) {
+    RefuseOffPalette refuse;
+    return Import(Sheet, Palette, Current, refuse);
+}
+
+std::vector<std::string> TileSheet::Import(const PixelImage& Sheet, const PaletteClass& Palette,
+                                           const TilesClass& Current, OffPaletteColors& Others) {
+    CheckShape(Sheet.Width, Sheet.Height);
+    const std::vector<std::uint8_t> indices = PaletteIndices(Sheet, Palette, Current, Others);
     const std::int32_t count = TileCount(Sheet, indices);
     if (count > TilesClass::kMaxTiles) {
-        throw TileSheetError("The sheet holds " + std::to_string(count) + " tiles, more than the " +
-                             std::to_string(TilesClass::kMaxTiles) + " a tile set can hold: tile " +
-                             std::to_string(TilesClass::kMaxTiles + 1) + " is the first too many.");
+        ThrowTooManyTiles(std::to_string(count));
     }
     std::vector<std::string> tiles(static_cast<std::size_t>(count), std::string(kTilePixels, '\0'));
     for (std::int32_t y = 0; y < Sheet.Height; ++y) {
@@ -127,7 +161,8 @@ void TileSheet::Replace(TilesClass& Tiles, const std::vector<std::string>& NewTi
 
 std::vector<std::uint8_t> TileSheet::PaletteIndices(const PixelImage& Sheet,
                                                     const PaletteClass& Palette,
-                                                    const TilesClass& Current) {
+                                                    const TilesClass& Current,
+                                                    OffPaletteColors& Others) {
     const std::size_t pixels = static_cast<std::size_t>(Sheet.Width) * Sheet.Height;
     if ((Sheet.Indexed ? Sheet.Indices.size() : Sheet.Colors.size()) != pixels) {
         throw TileSheetError("The image holds fewer pixels than its size says.");
@@ -139,7 +174,13 @@ std::vector<std::uint8_t> TileSheet::PaletteIndices(const PixelImage& Sheet,
                 throw MissingEntry(Sheet, p);
             }
         }
-        return Sheet.Indices;
+        std::vector<std::uint8_t> indices = Sheet.Indices;
+        for (std::size_t p = 0; p < pixels; ++p) {
+            if (Others.Background(p)) {
+                indices[p] = 0;
+            }
+        }
+        return indices;
     }
     std::unordered_map<std::int32_t, std::vector<std::uint8_t>> indicesOf;
     for (std::int16_t i = 0; i < PaletteClass::kEntryCount; ++i) {
@@ -149,6 +190,10 @@ std::vector<std::uint8_t> TileSheet::PaletteIndices(const PixelImage& Sheet,
     for (std::size_t p = 0; p < pixels; ++p) {
         const auto x = static_cast<std::int32_t>(p % static_cast<std::size_t>(Sheet.Width));
         const auto y = static_cast<std::int32_t>(p / static_cast<std::size_t>(Sheet.Width));
+        if (Others.Background(p)) {
+            indices[p] = 0;
+            continue;
+        }
         std::int32_t color = 0;
         if (!Sheet.Indexed) {
             color = Sheet.Colors[p];
@@ -158,11 +203,8 @@ std::vector<std::uint8_t> TileSheet::PaletteIndices(const PixelImage& Sheet,
             throw MissingEntry(Sheet, p);
         }
         const auto found = indicesOf.find(color);
-        if (found == indicesOf.end()) {
-            throw TileSheetError(Where(x, y) + " has the colour " + Rgb(color) +
-                                 ", which is not in the palette.");
-        }
-        indices[p] = IndexAt(found->second, Current, x, y);
+        indices[p] = found == indicesOf.end() ? Others.IndexFor(color, x, y)
+                                              : IndexAt(found->second, Current, x, y);
     }
     return indices;
 }

@@ -9,6 +9,7 @@
 
 namespace tessarine {
 
+class OffPaletteColors;
 class PaletteClass;
 class TilesClass;
 
@@ -41,21 +42,36 @@ class TileSheet {
     // is not in the palette, more tiles than the tile file holds.
     static std::vector<std::string> Import(const PixelImage& Sheet, const PaletteClass& Palette,
                                            const TilesClass& Current);
+    // The same, with Others deciding the see-through pixels and the colours the palette does
+    // not hold, instead of the refusal.
+    static std::vector<std::string> Import(const PixelImage& Sheet, const PaletteClass& Palette,
+                                           const TilesClass& Current, OffPaletteColors& Others);
+
+    // The checks Import makes that an image's stated size alone decides: the width, the height,
+    // and tiles beyond the tile file's limit even if the last row held only one. Throws
+    // TileSheetError as Import does, so a reader can refuse an image before decoding it.
+    static void CheckSize(std::int32_t Width, std::int32_t Height);
 
     // Makes Tiles hold NewTiles, changing only the tiles that differ, adding or removing at the
     // end: so the history keeps no more than what changed.
     static void Replace(TilesClass& Tiles, const std::vector<std::string>& NewTiles);
 
+    // "Pixel x X, y Y (tile T)": where a sheet pixel lies, for messages.
+    static std::string Where(std::int32_t X, std::int32_t Y);
+
   private:
+    // The width and height checks of CheckSize.
+    static void CheckShape(std::int32_t Width, std::int32_t Height);
+    [[noreturn]] static void ThrowTooManyTiles(const std::string& Count);
     static std::vector<std::uint8_t> PaletteIndices(const PixelImage& Sheet,
                                                     const PaletteClass& Palette,
-                                                    const TilesClass& Current);
+                                                    const TilesClass& Current,
+                                                    OffPaletteColors& Others);
     static bool TableIsPalette(const PixelImage& Sheet, const PaletteClass& Palette);
     static std::int32_t TileCount(const PixelImage& Sheet,
                                   const std::vector<std::uint8_t>& Indices);
     // The refusal of a pixel whose colour-table entry the image does not have.
     static TileSheetError MissingEntry(const PixelImage& Sheet, std::size_t Pixel);
-    static std::string Where(std::int32_t X, std::int32_t Y);
 };
 
 }  // namespace tessarine

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -19,22 +20,43 @@ constexpr std::size_t PackedBytesPerTile = PixelsPerTile / 2;
 constexpr std::size_t RemapPaletteSize = 16;
 constexpr std::size_t SSETHeaderSize = 8;
 
-using ColourSet = std::array<bool, 256>;
+// One flag a palette index, 1 where the tile uses it.
+using ColourSet = std::array<std::uint8_t, 256>;
 
 ColourSet ColoursOf(std::string_view tile) {
     ColourSet used{};
-    for (const char pixel : tile) {
-        used[static_cast<unsigned char>(pixel)] = true;
+    // Four pixels are read before any flag is set: as far as the compiler knows a flag could
+    // be a byte of the tile, so pixels read after a store would be read again.
+    std::size_t i = 0;
+    for (; i + 4 <= tile.size(); i += 4) {
+        const auto a = static_cast<unsigned char>(tile[i]);
+        const auto b = static_cast<unsigned char>(tile[i + 1]);
+        const auto c = static_cast<unsigned char>(tile[i + 2]);
+        const auto d = static_cast<unsigned char>(tile[i + 3]);
+        used[a] = 1;
+        used[b] = 1;
+        used[c] = 1;
+        used[d] = 1;
+    }
+    for (; i < tile.size(); ++i) {
+        used[static_cast<unsigned char>(tile[i])] = 1;
     }
     return used;
 }
 
 std::size_t CountColours(const ColourSet& used) {
-    std::size_t count = 0;
-    for (const bool present : used) {
-        count += present ? 1 : 0;
+    // The flags are added eight at a time, one to each byte of a word (at most 32 a byte),
+    // then the bytes in pairs (at most 64 a pair), and the four pairs by a multiplication
+    // that gathers them in the top 16 bits (at most 256).
+    std::uint64_t bytes = 0;
+    for (std::size_t i = 0; i < used.size(); i += sizeof(std::uint64_t)) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, used.data() + i, sizeof eight);
+        bytes += eight;
     }
-    return count;
+    const std::uint64_t pairs =
+        (bytes & 0x00FF00FF00FF00FFu) + ((bytes >> 8) & 0x00FF00FF00FF00FFu);
+    return static_cast<std::size_t>((pairs * 0x0001000100010001u) >> 48);
 }
 
 std::string BlankTile() {

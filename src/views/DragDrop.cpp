@@ -9,6 +9,8 @@
 #include "platform/ScrollBar.h"
 #include "platform/Surface.h"
 #include "platform/SystemColors.h"
+#include "views/FrameView.h"
+#include "views/TileMapView.h"
 #include "views/TileView.h"
 
 namespace tessarine {
@@ -22,14 +24,20 @@ std::int16_t Rounded(float Value, const char* What) {
 
 }  // namespace
 
+void DragDrop::TileViewer_MouseDown(std::int16_t Button, std::int16_t, float X, float Y) {
+    PressedTile_ = Button == 1 ? Form_.TheTileView().TileAt(X, Y) : std::int16_t{0};
+}
+
+// A quick flick leaves the pressed tile before the first move arrives: the press decides.
 void DragDrop::TileViewer_MouseMove(std::int16_t Button, std::int16_t, float X, float Y) {
     if (Button != 1 || Form_.SelectedTileMap == 0) {
         return;
     }
-    const std::int16_t tile = Form_.TheTileView().TileAt(X, Y);
+    const std::int16_t tile = PressedTile_.value_or(Form_.TheTileView().TileAt(X, Y));
     if (tile == 0) {
         return;
     }
+    PressedTile_.reset();
     Form_.DragTile = tile;
     // On the screen the drop is handled before this returns; nothing may follow it here.
     Form_.TileViewer().Drag();
@@ -40,25 +48,41 @@ void DragDrop::Form_DragOver(float X, float Y) {
     if (!point.InPicture) {
         return;  // an outline already drawn stays
     }
-    EraseDropOutline();
-    if (point.Cell != 0) {
-        DrawDropOutline(point.Cell, kDropOutline);
-        Form_.DropCell = point.Cell;
-    }
+    OutlineDropCell(point.Cell);
 }
 
 void DragDrop::Form_DragDrop(float X, float Y) {
     const DropPoint point = FindDropCell(X, Y);
-    if (!point.InPicture) {
-        return;
+    if (point.InPicture) {
+        DropInto(point.Cell);
     }
+}
+
+void DragDrop::FrameView_DragOver(float X, float Y) {
+    OutlineDropCell(Form_.TheFrameView().CellAt(Form_.SelectedTileMap, X, Y));
+}
+
+void DragDrop::FrameView_DragDrop(float X, float Y) {
+    DropInto(Form_.TheFrameView().CellAt(Form_.SelectedTileMap, X, Y));
+}
+
+void DragDrop::OutlineDropCell(std::int16_t Cell) {
     EraseDropOutline();
-    if (point.Cell == 0) {
+    if (Cell != 0 && Cell <= Form_.EditCellCount) {
+        DrawDropOutline(Cell, kDropOutline);
+        Form_.DropCell = Cell;
+    }
+}
+
+void DragDrop::DropInto(std::int16_t Cell) {
+    EraseDropOutline();
+    if (Cell == 0) {
         return;
     }
-    StoreDragTile(point.Cell);
+    StoreDragTile(Cell);
     Form_.DrawEditView(false);
     Form_.DrawFrameView(Form_.SelectedTileMap, false);
+    Form_.TheTileMapView().RedrawRow(Form_.SelectedTileMap);
 }
 
 // Unlike a click, the drop outlines no tile and leaves the tile map menu as it is.

@@ -6,6 +6,7 @@
 #include "app/MainForm.h"
 #include "app/VariableModule.h"
 #include "platform/CheckedInt.h"
+#include "platform/IndexBlock.h"
 #include "platform/Platform.h"
 #include "platform/ScreenColor.h"
 #include "platform/ScrollBar.h"
@@ -13,6 +14,7 @@
 #include "platform/SystemColors.h"
 #include "views/Centring.h"
 #include "views/MapCell.h"
+#include "views/TilePainter.h"
 
 namespace tessarine {
 namespace {
@@ -70,26 +72,64 @@ void EditView::DrawEditView(bool Clear) {
     // in its gaps). With no free width the rectangle would reach over the column and the panel.
     const bool covers = Shown_.Empty() || Shown_ == next;
     if (freeWidth > 0 && (Clear || !covers)) {
-        surface.FilledRectangle(left, 0, left + freeWidth - 1, freeHeight,
-                                Form_.Services().TheSystemColors().ButtonFace());
+        const std::int32_t face = Form_.Services().TheSystemColors().ButtonFace();
+        if (next.Empty() || next.Zoom < 1) {
+            surface.FilledRectangle(left, 0, left + freeWidth - 1, freeHeight, face);
+        } else {
+            ClearAround(next, left, left + freeWidth - 1, freeHeight, face);
+        }
     }
     Record(next);
     Shown_ = next;
     DrawCells(next);
 }
 
+// The cells of the new picture paint every pixel of their squares, so clearing the rest of the
+// area (the margins and the gaps between the cells) leaves the same pixels as clearing it whole,
+// at a fraction of the cost on a large window.
+void EditView::ClearAround(const Picture& New, int AreaLeft, int AreaRight, int AreaBottom,
+                           std::int32_t Face) {
+    Surface& surface = Form_.FormSurface();
+    const auto fill = [&](int X1, int Y1, int X2, int Y2) {
+        if (X1 <= X2 && Y1 <= Y2) {
+            surface.FilledRectangle(X1, Y1, X2, Y2, Face);
+        }
+    };
+    const int right = New.Left + PictureSide(New.Across, New.Zoom);  // just past the picture
+    const int bottom = New.Top + PictureSide(New.Down, New.Zoom);
+    fill(AreaLeft, 0, AreaRight, New.Top - 1);
+    fill(AreaLeft, bottom, AreaRight, AreaBottom);
+    fill(AreaLeft, New.Top, New.Left - 1, bottom - 1);
+    fill(right, New.Top, AreaRight, bottom - 1);
+    const int step = kTileSide * New.Zoom + 1;
+    for (int gap = 1; gap < New.Across; ++gap) {
+        fill(New.Left + step * gap - 1, New.Top, New.Left + step * gap - 1, bottom - 1);
+    }
+    for (int gap = 1; gap < New.Down; ++gap) {
+        fill(New.Left, New.Top + step * gap - 1, right - 1, New.Top + step * gap - 1);
+    }
+}
+
 void EditView::DrawZoomedTile(std::int16_t X, std::int16_t Y, std::int16_t TileIndex,
                               std::int16_t Zoom) {
     Surface& surface = Form_.FormSurface();
-    const std::string pixels = Tiles->Tile(TileIndex);
+    // A tile string shorter than a tile reads as colour 0 where it ends, as GetPixel does.
+    std::string pixels = Tiles->Tile(TileIndex);
+    pixels.resize(kTileSide * kTileSide, '\0');
     const SquareStyle style = StyleOf(TileIndex);
+    // The squares are drawn whole first; each mark stays inside its own square.
+    surface.DrawBlock(X, Y,
+                      IndexBlock{reinterpret_cast<const unsigned char*>(pixels.data()), kTileSide,
+                                 kTileSide, kTileSide},
+                      TilePainter::TileColors(*Palette, style.Face), std::max<int>(Zoom, 1));
+    if (Zoom <= 1) {
+        return;  // too many colours are not marked at natural size
+    }
     for (int y = 1; y <= kTileSide; ++y) {
         for (int x = 1; x <= kTileSide; ++x) {
-            const std::size_t position = static_cast<std::size_t>(kTileSide * (y - 1) + (x - 1));
-            // A tile string shorter than a tile reads as colour 0 where it ends, as GetPixel does.
-            const std::int16_t color =
-                position < pixels.size() ? static_cast<unsigned char>(pixels[position]) : 0;
-            DrawSquare(surface, X, Y, Zoom, x, y, color, style);
+            const auto color = static_cast<unsigned char>(
+                pixels[static_cast<std::size_t>(kTileSide * (y - 1) + (x - 1))]);
+            DrawSquareMarks(surface, X, Y, Zoom, x, y, color, style);
         }
     }
 }
@@ -106,10 +146,21 @@ EditView::SquareStyle EditView::StyleOf(std::int16_t TileIndex) const {
 
 void EditView::DrawSquare(Surface& Target, int X, int Y, int Zoom, int PixelX, int PixelY,
                           std::int16_t Color, const SquareStyle& Style) {
+    const std::int32_t fill = Color == 0 ? Style.Face : Palette->GetRGB(Color);
     if (Zoom <= 1) {
         // Natural size; too many colours are not marked at this size.
-        Target.SetPixel(X + PixelX - 1, Y + PixelY - 1,
-                        Color == 0 ? Style.Face : Palette->GetRGB(Color));
+        Target.SetPixel(X + PixelX - 1, Y + PixelY - 1, fill);
+        return;
+    }
+    const int x0 = X + Zoom * (PixelX - 1);
+    const int y0 = Y + Zoom * (PixelY - 1);
+    Target.FilledRectangle(x0, y0, x0 + Zoom - 1, y0 + Zoom - 1, fill);
+    DrawSquareMarks(Target, X, Y, Zoom, PixelX, PixelY, Color, Style);
+}
+
+void EditView::DrawSquareMarks(Surface& Target, int X, int Y, int Zoom, int PixelX, int PixelY,
+                               std::int16_t Color, const SquareStyle& Style) {
+    if (Color != 0 && !Style.TooMany) {
         return;
     }
     const int x0 = X + Zoom * (PixelX - 1);
@@ -123,10 +174,7 @@ void EditView::DrawSquare(Surface& Target, int X, int Y, int Zoom, int PixelX, i
         Target.Line(x1 - 1, y0 + 1, x0 + 1, y1 - 1, Cross);
     };
     if (Color == 0) {
-        Target.FilledRectangle(x0, y0, x1, y1, Style.Face);
         frameAndCross(Style.Shadow, Style.Shadow);
-    } else {
-        Target.FilledRectangle(x0, y0, x1, y1, Palette->GetRGB(Color));
     }
     if (Style.TooMany) {
         frameAndCross(kTooManyFrame, kTooManyCross);

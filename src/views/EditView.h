@@ -50,6 +50,14 @@ class EditView {
     // The square of tile pixel (PixelX, PixelY), index Color, of the tile at (X, Y).
     static void DrawSquare(Surface& Target, int X, int Y, int Zoom, int PixelX, int PixelY,
                            std::int16_t Color, const SquareStyle& Style);
+    // The marks inside that square, drawn over its colour: the cross of index 0 and the frame
+    // and cross of a tile of too many colours. Zoom 2 or more.
+    static void DrawSquareMarks(Surface& Target, int X, int Y, int Zoom, int PixelX, int PixelY,
+                                std::int16_t Color, const SquareStyle& Style);
+    // Clears the free area from AreaLeft to AreaRight and from the top to AreaBottom, all but
+    // the squares that New's cells paint.
+    void ClearAround(const Picture& New, int AreaLeft, int AreaRight, int AreaBottom,
+                     std::int32_t Face);
     void Record(const Picture& New);
     void DrawCells(const Picture& New);
 

@@ -28,6 +28,18 @@ bool CrossesColorLimit(std::int16_t Before, std::int16_t After) {
 
 }  // namespace
 
+void EditingTools::MouseDown(std::int16_t Button, float X, float Y) {
+    if (Form_.ActiveTool != kPen && Form_.ActiveTool != kReplacer) {
+        return;
+    }
+    const std::int16_t x = Rounded(X, "mouse x");
+    const std::int16_t y = Rounded(Y, "mouse y");
+    ApplyTool(Button, x, y, false);
+    StrokeButton_ = Button;
+    StrokeX_ = x;
+    StrokeY_ = y;
+}
+
 void EditingTools::MouseMove(std::int16_t Button, float X, float Y) {
     const auto [x, y] = ContinueStroke(Button, X, Y);
     ApplyTool(Button, x, y, false);
@@ -166,11 +178,7 @@ bool EditingTools::UseTool(std::int16_t Button, const EditPixel& Pixel,
             }
             break;
         case kColorPick:
-            if (Button == 1) {
-                palette.MouseColor1(c);
-            } else if (Button == 2) {
-                palette.MouseColor2(c);
-            }
+            palette.TakeColor(Button, c);
             break;
         default:
             break;

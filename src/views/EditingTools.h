@@ -15,6 +15,10 @@ class EditingTools {
   public:
     explicit EditingTools(MainForm& Form) : Form_(Form) {}
 
+    // A button press over the window surface: the pen and the replacer paint there and start
+    // their stroke from there, so the next move's line begins at the press. The colour pick
+    // waits for the release.
+    void MouseDown(std::int16_t Button, float X, float Y);
     // A mouse move over the window surface after the palette panel had it.
     void MouseMove(std::int16_t Button, float X, float Y);
     // A button release over the window surface after the palette panel and the tool strip.
@@ -64,7 +68,7 @@ class EditingTools {
     void EndStroke();
 
     MainForm& Form_;
-    // The button held at the last move (0 after a release) and where that move was.
+    // The button held at the last press or move (0 after a release) and where that was.
     std::int16_t StrokeButton_ = 0;
     std::int16_t StrokeX_ = 0;
     std::int16_t StrokeY_ = 0;

@@ -1,14 +1,18 @@
 #include "views/FrameView.h"
 
+#include <cmath>
+
 #include "app/MainForm.h"
 #include "app/VariableModule.h"
 #include "platform/Platform.h"
+#include "platform/Raster.h"
 #include "platform/ScrollBar.h"
 #include "platform/Surface.h"
 #include "platform/SystemColors.h"
 #include "views/Centring.h"
 #include "views/MapCell.h"
 #include "views/ScrollSettings.h"
+#include "views/TileMapView.h"
 #include "views/TilePainter.h"
 
 namespace tessarine {
@@ -28,12 +32,21 @@ int LineOffset(const Surface& View, const std::string& Text) {
 }  // namespace
 
 void FrameView::DrawFrameView(std::int16_t MapIndex, bool NewSelection) {
+    Draw(MapIndex, NewSelection, true);
+}
+
+void FrameView::RedrawFrame(std::int16_t MapIndex) {
+    Draw(MapIndex, false, false);
+}
+
+void FrameView::Draw(std::int16_t MapIndex, bool NewSelection, bool ClearEditView) {
     Surface& view = Form_.FrameViewContainer();
     const SystemColors& colors = Form_.Services().TheSystemColors();
     view.BackColor(colors.ButtonFace());
     view.Clear();
     view.ForeColor(colors.ButtonText());
     ScrollBar& bar = Form_.FrameViewScroll();
+    Form_.TheTileMapView().MarkSelectedMap();
     if (MapIndex == 0) {
         PrintTitle(view, "No TileMap selected");
         bar.Enabled(false);
@@ -53,7 +66,7 @@ void FrameView::DrawFrameView(std::int16_t MapIndex, bool NewSelection) {
     DrawFrame(MapIndex);
     PrintCaptions(MapIndex);
     Form_.StartHighlight();
-    Form_.DrawEditView(true);
+    Form_.DrawEditView(ClearEditView);
 }
 
 // Draws the frame centred in the image band and lists each cell's tile for the highlight. A
@@ -67,8 +80,8 @@ void FrameView::DrawFrame(std::int16_t MapIndex) {
                               Form_.Services().TheSystemColors().ButtonFace());
     const int width = maps.Width(MapIndex);
     const int height = maps.Height(MapIndex);
-    const int left = CentredStart(view.InnerWidth(), kTileSide * width);
-    const int top = kImageTop + CentredStart(kImageHeight, kTileSide * height);
+    const int left = FrameLeft(MapIndex);
+    const int top = FrameTop(MapIndex);
     for (std::int16_t ty = 1; ty <= height; ++ty) {
         for (std::int16_t tx = 1; tx <= width; ++tx) {
             const std::int16_t tile =
@@ -81,6 +94,28 @@ void FrameView::DrawFrame(std::int16_t MapIndex) {
                          tiles.Tile(tile));
         }
     }
+}
+
+int FrameView::FrameLeft(std::int16_t MapIndex) const {
+    return CentredStart(Form_.FrameViewContainer().InnerWidth(),
+                        kTileSide * VariableModule::TileMaps->Width(MapIndex));
+}
+
+int FrameView::FrameTop(std::int16_t MapIndex) {
+    return kImageTop +
+           CentredStart(kImageHeight, kTileSide * VariableModule::TileMaps->Height(MapIndex));
+}
+
+std::int16_t FrameView::CellAt(std::int16_t MapIndex, float X, float Y) const {
+    const TileMapClass& maps = *VariableModule::TileMaps;
+    const int width = maps.Width(MapIndex);
+    const int height = maps.Height(MapIndex);
+    const double column = std::floor((RoundToPixel(X) - FrameLeft(MapIndex)) / double{kTileSide});
+    const double row = std::floor((RoundToPixel(Y) - FrameTop(MapIndex)) / double{kTileSide});
+    if (MapIndex == 0 || column < 0 || row < 0 || column >= width || row >= height) {
+        return 0;
+    }
+    return static_cast<std::int16_t>(row * width + column + 1);
 }
 
 // The size in tiles, and the frame shown and the last frame, both counted from 0.

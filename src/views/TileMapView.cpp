@@ -1,6 +1,8 @@
 #include "views/TileMapView.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/MainForm.h"
 #include "app/VariableModule.h"
@@ -8,9 +10,11 @@
 #include "platform/MenuItem.h"
 #include "platform/Platform.h"
 #include "platform/ScrollBar.h"
+#include "platform/ScrollGuard.h"
 #include "platform/Surface.h"
 #include "platform/SystemColors.h"
 #include "views/Centring.h"
+#include "views/KeepInView.h"
 #include "views/MapCell.h"
 #include "views/ScrollSettings.h"
 #include "views/TilePainter.h"
@@ -19,7 +23,7 @@ namespace tessarine {
 
 namespace {
 
-constexpr std::int16_t kMaps = 26;
+constexpr std::int16_t kMaps = TileMapView::ListedMaps;
 constexpr int kRowHeight = 64;
 constexpr int kPreviewWidth = 136;
 constexpr int kPreviewHeight = 48;
@@ -98,19 +102,71 @@ void TileMapView::DrawTileMapList() {
     viewer.Width(kListWidth);
     // Sized before the rows are drawn: the surface keeps only what falls inside it.
     viewer.Height(kListHeight);
+    const TilePainter painter(*VariableModule::Palette,
+                              Form_.Services().TheSystemColors().ButtonFace());
     for (std::int16_t m = 1; m <= kMaps; ++m) {
-        DrawRow(m, 1 + kRowHeight * (m - 1));
+        DrawRow(painter, m, 1 + kRowHeight * (m - 1));
     }
-    // Two rows are in sight at a time.
-    ScrollSettings{.Min = 0, .Max = kMaps - 2, .SmallChange = 1, .LargeChange = 1, .Value = 0}
-        .ApplyTo(Form_.TileMapViewScroll());
+    MarkedMap_ = Form_.SelectedTileMap;
+    // Two rows are in sight at a time. The list stays where it was scrolled to: a new tile set
+    // redraws it, and the user's place in it stays.
+    ScrollBar& bar = Form_.TileMapViewScroll();
+    const std::int16_t max = kMaps - 2;
+    const auto value = static_cast<std::int16_t>(std::clamp<int>(bar.Value(), 0, max));
+    ScrollSettings{.Min = 0, .Max = max, .SmallChange = 1, .LargeChange = 1, .Value = value}
+        .ApplyTo(bar);
+    TileMapViewScroll_Change();
+}
+
+void TileMapView::RedrawRow(std::int16_t MapIndex) {
+    if (MapIndex < 1 || MapIndex > kMaps) {
+        return;
+    }
+    const int top = kRowHeight * (MapIndex - 1);
+    const std::int32_t face = Form_.Services().TheSystemColors().ButtonFace();
+    Form_.TileMapViewer().FilledRectangle(0, top, kListWidth - 1, top + kRowHeight - 1, face);
+    DrawRow(TilePainter(*VariableModule::Palette, face), MapIndex, top + 1);
+}
+
+void TileMapView::MarkSelectedMap() {
+    if (MarkedMap_ == Form_.SelectedTileMap) {
+        return;
+    }
+    const std::int16_t before = std::exchange(MarkedMap_, Form_.SelectedTileMap);
+    RedrawRow(before);
+    RedrawRow(MarkedMap_);
+}
+
+void TileMapView::ShowMapChange(std::int16_t MapIndex, std::int16_t Frame) {
+    if (MapIndex < 1 || MapIndex > kMaps) {
+        return;
+    }
+    const bool newSelection = Form_.SelectedTileMap != MapIndex;
+    if (newSelection) {
+        Form_.ClearHighlight();
+        Form_.SelectedTile = 0;
+        Form_.SelectedTileMap = MapIndex;
+        Form_.TileMapMenu().Enabled(true);
+        ScrollSettings{.Min = 1,
+                       .Max = VariableModule::TileMaps->Frames(MapIndex),
+                       .SmallChange = 1,
+                       .LargeChange = 1,
+                       .Value = 1}
+            .ApplyTo(Form_.FrameViewScroll());
+    }
+    ScrollBar& frames = Form_.FrameViewScroll();
+    if (Frame >= frames.Min() && Frame <= frames.Max()) {
+        const ScrollGuard guard(frames);
+        frames.Value(Frame);
+    }
+    Form_.DrawFrameView(MapIndex, false);  // also the edit view and the highlight
+    RedrawRow(MapIndex);
 }
 
 // The preview centred in the upper 48 pixels of the row, the title centred below it.
-void TileMapView::DrawRow(std::int16_t MapIndex, int RowTop) {
+void TileMapView::DrawRow(const TilePainter& Painter, std::int16_t MapIndex, int RowTop) {
     Surface& viewer = Form_.TileMapViewer();
     const SystemColors& colors = Form_.Services().TheSystemColors();
-    const TilePainter painter(*VariableModule::Palette, colors.ButtonFace());
     const TilesClass& tiles = *VariableModule::Tiles;
     const Preview preview = PreviewOf(MapIndex);
     const int left = CentredStart(kPreviewWidth, kTileSide * preview.Across);
@@ -118,7 +174,7 @@ void TileMapView::DrawRow(std::int16_t MapIndex, int RowTop) {
     for (std::size_t i = 0; i < preview.Cells.size(); ++i) {
         const int cx = static_cast<int>(i) % preview.Across;
         const int cy = static_cast<int>(i) / preview.Across;
-        painter.Draw(viewer, left + kTileSide * cx, top + kTileSide * cy,
+        Painter.Draw(viewer, left + kTileSide * cx, top + kTileSide * cy,
                      tiles.Tile(TileOfEntry(tiles, preview.Cells[i])));
     }
     const std::string title = VariableModule::TileMaps->Title(MapIndex);
@@ -126,19 +182,37 @@ void TileMapView::DrawRow(std::int16_t MapIndex, int RowTop) {
     viewer.Print(CentredStart(kPreviewWidth, viewer.TextWidth(title)),
                  RowTop + kPreviewHeight + CentredStart(kTitleHeight, viewer.TextHeight(title)),
                  title);
+    if (MapIndex == Form_.SelectedTileMap) {
+        // Two pixels wide along the row's edges, clear of the preview.
+        const int top = RowTop - 1;
+        const int bottom = top + kRowHeight - 1;
+        viewer.Rectangle(0, top, kListWidth - 1, bottom, colors.Highlight());
+        viewer.Rectangle(1, top + 1, kListWidth - 2, bottom - 1, colors.Highlight());
+    }
+}
+
+std::int16_t TileMapView::MapAt(float Y) {
+    const double row = std::floor(static_cast<double>(Y) / kRowHeight) + 1;
+    return static_cast<std::int16_t>(row >= kMaps ? kMaps : (row >= 1 ? row : 1));
 }
 
 void TileMapView::TileMapViewer_MouseUp(std::int16_t Button, std::int16_t, float, float Y) {
     if (Button != 1) {
         return;
     }
-    // Rows are counted from y 0; a point below the last row selects the last map.
-    const double row = std::floor(static_cast<double>(Y) / kRowHeight) + 1;
-    const auto map = static_cast<std::int16_t>(row >= kMaps ? kMaps : (row >= 1 ? row : 1));
+    SelectTileMap(MapAt(Y));
+}
+
+void TileMapView::SelectTileMap(std::int16_t MapIndex) {
     Form_.SelectedTile = 0;
-    Form_.SelectedTileMap = map;
-    Form_.DrawFrameView(map, true);
+    Form_.SelectedTileMap = MapIndex;
+    Form_.DrawFrameView(MapIndex, true);
     Form_.TileMapMenu().Enabled(true);
+}
+
+void TileMapView::RevealTileMap(std::int16_t MapIndex) {
+    const int visible = Form_.TileMapViewContainer().InnerHeight() / kRowHeight;
+    KeepInView(Form_.TileMapViewScroll(), MapIndex - 1, visible);
 }
 
 void TileMapView::TileMapViewScroll_Change() {

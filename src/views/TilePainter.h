@@ -1,8 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
+
+#include "platform/BlockColors.h"
 
 namespace tessarine {
 
@@ -15,15 +16,19 @@ class TilePainter {
   public:
     TilePainter(const PaletteClass& Palette, std::int32_t Face);
 
+    // The colours tiles are shown in: index 0 in Face, every other index in its palette colour.
+    static BlockColors TileColors(const PaletteClass& Palette, std::int32_t Face);
+
     // Draws the pixels of Tile, row by row, with its top-left corner at (Left, Top). With
     // RedShades every pixel but index 0 takes the red shade that marks a tile of too many
-    // colours: dark colours bright red, light colours dark red.
+    // colours: dark colours bright red, light colours dark red. Pixels past the end of a short
+    // tile string are left as they are.
     void Draw(Surface& Target, int Left, int Top, const std::string& Tile,
               bool RedShades = false) const;
 
   private:
-    std::array<std::int32_t, 256> Colors_{};
-    std::array<std::int32_t, 256> Reds_{};
+    BlockColors Colors_;
+    BlockColors Reds_;
 };
 
 }  // namespace tessarine

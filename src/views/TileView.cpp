@@ -12,6 +12,7 @@
 #include "platform/Surface.h"
 #include "platform/SystemColors.h"
 #include "platform/Timer.h"
+#include "views/KeepInView.h"
 #include "views/ScrollSettings.h"
 #include "views/TilePainter.h"
 
@@ -51,12 +52,20 @@ void TileView::RefreshTileView() {
     Surface& viewer = Form_.TileViewer();
     const std::int32_t face = Form_.Services().TheSystemColors().ButtonFace();
     viewer.BackColor(face);
-    viewer.Clear();
     viewer.Width(kViewerWidth);
     viewer.Height(height);
+    // The view is cleared a band of 17 rows at a time, right before the band's tiles are drawn
+    // over it: the same pixels as clearing the whole view first, but each part of the image is
+    // cleared and painted while it is still in the cache.
     const TilePainter& painter = Painter();
-    for (std::int16_t t = 1; t <= tiles.Count(); ++t) {
-        DrawTile(painter, t);
+    const int innerWidth = viewer.InnerWidth();
+    for (int band = 0; band * kPitch < viewer.InnerHeight(); ++band) {
+        const int top = band * kPitch;
+        viewer.FilledRectangle(0, top, innerWidth - 1, top + kPitch - 1, face);
+        const int first = band * kColumns + 1;
+        for (int t = first; t < first + kColumns && t <= tiles.Count(); ++t) {
+            DrawTile(painter, static_cast<std::int16_t>(t));
+        }
     }
 
     // Sixteen rows are in sight at a time; a set that fits leaves nothing to scroll.
@@ -202,6 +211,14 @@ void TileView::SelectTile(std::int16_t TileIndex, bool OutlineAndMenu) {
     AddHighlight(TileIndex);
     StartHighlight();
     Form_.TileMapMenu().Enabled(false);
+}
+
+std::int16_t TileView::VisibleRows() const {
+    return static_cast<std::int16_t>(std::max(Form_.TileViewContainer().InnerHeight() / kPitch, 1));
+}
+
+void TileView::RevealTile(std::int16_t TileIndex) {
+    KeepInView(Form_.TileViewScroll(), (TileIndex - 1) / kColumns, VisibleRows());
 }
 
 void TileView::TileViewScroll_Change() {

@@ -46,6 +46,11 @@ class TileView {
     // outlines the tile and disables the tile map menu (OutlineAndMenu); a drop does neither.
     void SelectTile(std::int16_t TileIndex, bool OutlineAndMenu);
 
+    // How many rows of tiles the view shows whole at a time (at least one).
+    std::int16_t VisibleRows() const;
+    // Scrolls the view just far enough that the tile's row is in sight.
+    void RevealTile(std::int16_t TileIndex);
+
     void TileViewer_MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void TileViewScroll_Change();
     void HighlightTimer_Timer();

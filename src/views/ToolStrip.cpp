@@ -1,13 +1,16 @@
 #include "views/ToolStrip.h"
 
 #include <cmath>
+#include <string>
 
 #include "app/MainForm.h"
+#include "app/StatusTexts.h"
 #include "app/VariableModule.h"
 #include "platform/CheckedInt.h"
 #include "platform/CursorPictures.h"
 #include "platform/ScreenColor.h"
 #include "platform/Surface.h"
+#include "platform/Window.h"
 
 namespace tessarine {
 namespace {
@@ -51,13 +54,23 @@ void ToolStrip::DrawColorPickButton(std::int16_t X, std::int16_t Y, bool Active)
     DrawGlyph(*CursorPictures::ColorPick(), X, Y, Active);
 }
 
-void ToolStrip::SelectToolAt(float X, float Y) {
+std::optional<std::int16_t> ToolStrip::ToolAt(float X, float Y) const {
     const double right = Form_.FormSurface().InnerWidth();
     if (!(StripLeft() <= X && X <= right && 0 <= Y && Y <= kStripBottom)) {
-        return;
+        return std::nullopt;
     }
     const double n = std::nearbyint(right - X);
-    Form_.ActiveTool = static_cast<std::int16_t>(3 - std::trunc(n / kToolCellWidth));
+    return static_cast<std::int16_t>(3 - std::trunc(n / kToolCellWidth));
+}
+
+void ToolStrip::SelectToolAt(float X, float Y) {
+    if (const std::optional<std::int16_t> tool = ToolAt(X, Y)) {
+        SelectTool(*tool);
+    }
+}
+
+void ToolStrip::SelectTool(std::int16_t Tool) {
+    Form_.ActiveTool = Tool;
     DrawToolStrip();
 }
 

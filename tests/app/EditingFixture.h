@@ -53,9 +53,9 @@ class EditingFixture : public GameFolderTest {
         }
     }
 
-    // Opens a game folder of these tiles and a tile map file for them.
-    void UseData(const std::vector<std::string>& Tiles) {
-        WriteGame("game", Tiles);
+    // Opens a game folder of these tiles and a tile map file for them (Maps, when given).
+    void UseData(const std::vector<std::string>& Tiles, const std::string& Maps = "") {
+        WriteGame("game", Tiles, Maps);
         Open(root / "game");
     }
 

@@ -24,6 +24,7 @@
 #include "platform/MemorySurface.h"
 #include "platform/ScrollBar.h"
 #include "platform/Timer.h"
+#include "tilemaps/TileMapClass.h"
 #include "tiles/TilesClass.h"
 
 namespace tessarine::testing {
@@ -51,6 +52,27 @@ inline std::string TileFileOf(const std::vector<std::string>& Tiles) {
 // A tile map file of all 26 maps whose cells name tiles 0 to TileCount - 1.
 inline std::string TileMapFileFor(int TileCount) {
     return DemoGameFolder(TileCount).TileMapFile();
+}
+
+// A tile map file for TileCount tiles that never names tile Unused (from 1): the maps of
+// TileMapFileFor(TileCount - 1) with every cell naming tile Unused or a later one moved up by one.
+// Removing tile Unused from such a set gives back exactly TileMapFileFor(TileCount - 1).
+inline std::string TileMapFileSkipping(int TileCount, int Unused) {
+    TileMapClass maps;
+    maps.Decompress(TileMapFileFor(TileCount - 1));
+    for (std::int16_t map = 1; map <= maps.Count(); ++map) {
+        for (std::int16_t frame = 1; frame <= maps.Frames(map); ++frame) {
+            for (std::int16_t y = 1; y <= maps.Height(map); ++y) {
+                for (std::int16_t x = 1; x <= maps.Width(map); ++x) {
+                    const std::int16_t cell = maps.Tile(map, frame, x, y);
+                    if (cell >= Unused - 1) {
+                        maps.Tile(map, frame, x, y, static_cast<std::int16_t>(cell + 1));
+                    }
+                }
+            }
+        }
+    }
+    return maps.Compress();
 }
 
 // Tiles 1, 2, ... of solid colours 1, 2, ...
@@ -110,11 +132,15 @@ class GameFolderTest : public ::testing::Test {
         return root / Name / ArchiveName;
     }
     // A game folder of the given tiles, a tile map file for them and another member around.
-    fs::path WriteGame(const std::string& Name, const std::vector<std::string>& Tiles) const {
-        return WriteArchive(Name, {{"FIRST.BIN", "first member"},
-                                   {"ICON.ICN", TileFileOf(Tiles)},
-                                   {"ICON.MAP", TileMapFileFor(static_cast<int>(Tiles.size()))},
-                                   {"LAST.BIN", std::string("last\0member", 11)}});
+    // Maps is the tile map file; "" makes one for the tiles.
+    fs::path WriteGame(const std::string& Name, const std::vector<std::string>& Tiles,
+                       const std::string& Maps = "") const {
+        return WriteArchive(
+            Name,
+            {{"FIRST.BIN", "first member"},
+             {"ICON.ICN", TileFileOf(Tiles)},
+             {"ICON.MAP", Maps.empty() ? TileMapFileFor(static_cast<int>(Tiles.size())) : Maps},
+             {"LAST.BIN", std::string("last\0member", 11)}});
     }
     static std::string Bytes(const fs::path& File) { return FileService::ReadBinaryFile(File); }
     // The members of an archive file, in order.

@@ -64,9 +64,11 @@ TEST_F(MainFormTest, OffersOnlyOpenAndQuitAtStartUp) {
         {form.FileMenuSep01(), "-", "", true},
         {form.FileSave(), "&Save", "Ctrl+S", false},
         {form.FileSaveTo(), "Save &to ...", "Ctrl+F2", false},
+        {form.FileRecover(), "Re&cover unsaved edits ...", "", false},
         {form.FileMenuSep02(), "-", "", true},
         {form.FileExportTiles(), "&Export tiles ...", "", false},
         {form.FileImportTiles(), "&Import tiles ...", "", false},
+        {form.FileImportArtwork(), "Import &artwork ...", "", false},
         {form.FileMenuSep03(), "-", "", true},
         {form.FileQuit(), "&Quit", "Ctrl+Q", true},
         {form.EditMenu(), "&Edit", "", false},
@@ -75,10 +77,15 @@ TEST_F(MainFormTest, OffersOnlyOpenAndQuitAtStartUp) {
         {form.TileMenu(), "&Tile", "", false},
         {form.TileAddNew(), "&Add new tile", "Ctrl+T", false},
         {form.TileRemove(), "&Remove tile", "Shift+Del", false},
+        {form.TileReduceColors(), "Re&duce to 16 colors", "Ctrl+R", false},
         {form.TileMapMenu(), "Tile&Map", "", false},
         {form.TileMapAddNewFrame(), "&Add new frame", "Ctrl+F", false},
         {form.TileMapRemoveFrame(), "&Remove frame", "Del", false},
+        {form.TileMapMoveFrameEarlier(), "Move frame &earlier", "Ctrl+Left", false},
+        {form.TileMapMoveFrameLater(), "Move frame &later", "Ctrl+Right", false},
         {form.TileMapMenuSep01(), "-", "", false},
+        {form.TileMapPlayFrames(), "Pla&y frames", "Enter; Return", false},
+        {form.TileMapMenuSep02(), "-", "", false},
         {form.TileMapProperties(), "&Properties ...", "Ctrl+P", false},
     };
     for (const Row& row : rows) {
@@ -195,8 +202,8 @@ TEST(MainFormStartTest, KeepsTheGameFolderGivenAtStart) {
     MainForm form(platform, "/games/tiles");
     form.Show();
     EXPECT_EQ(form.StartFolder(), "/games/tiles");
-    // Opened as if chosen: a folder without the archive is kept, with a message.
-    EXPECT_EQ(form.GameFolder, "/games/tiles/");
+    // Opened as if chosen: a folder without the archive is not taken, and a message says so.
+    EXPECT_EQ(form.GameFolder, "");
     ASSERT_EQ(platform.Script().Messages().size(), 1u);
     EXPECT_EQ(platform.Script().Messages()[0].Icon, MessageIcon::Information);
 }

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "GameFolderTestSupport.h"
+#include "history/EditHistory.h"
 #include "views/TileView.h"
 
 namespace tessarine::testing {
@@ -165,24 +167,62 @@ TEST_F(OpenCommandTest, PutsOneSeparatorBeforeTheArchiveNameWhateverTheFolderEnd
     }
 }
 
-TEST_F(OpenCommandTest, AFolderWithoutTheArchiveIsTakenWithAnInformationMessage) {
+// An open that reads nothing changes nothing: the data, the undo history, the folder that
+// "&Save" writes to and the menus stay, and a message says what was missing.
+TEST_F(OpenCommandTest, AnOpenThatFindsNothingToReadKeepsEverythingAndSaysWhatIsMissing) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;  // makes the folder to open
+        const char* title;
+        std::string said;  // a part of the message; "<>" stands for the folder opened
+    };
+    const Case cases[] = {
+        {"a folder without the archive", [](const fs::path& F) { fs::create_directories(F); },
+         "No \"DUNE.PAK\" found", "There is no \"DUNE.PAK\" in the folder \"<>\"."},
+        {"a folder that does not exist", [](const fs::path&) {}, "No \"DUNE.PAK\" found",
+         "The folder \"<>\" does not exist."},
+        {"an empty archive",
+         [](const fs::path& F) {
+             fs::create_directories(F);
+             FileService::WriteBinaryFile(F / "DUNE.PAK", "");
+         },
+         "Nothing to open",
+         "The archive \"<>DUNE.PAK\" holds neither \"ICON.ICN\" nor \"ICON.MAP\"."},
+        {"an archive of other members",
+         [](const fs::path& F) {
+             DemoGameFolder::WriteArchive(F, {{"OTHER.BIN", "other"}});
+         },
+         "Nothing to open",
+         "The archive \"<>DUNE.PAK\" holds neither \"ICON.ICN\" nor \"ICON.MAP\"."},
+    };
     WriteGame("game", SolidTiles(3));
     Open(root / "game");
-    const std::string tiles = Tiles->Tile(3);
-    Folder("empty");
-
-    Open(root / "empty");
-    EXPECT_EQ(form.GameFolder, FolderText(root / "empty"));
-    EXPECT_EQ(Tiles->Count(), 3);
-    EXPECT_EQ(Tiles->Tile(3), tiles);
-    EXPECT_EQ(TileMaps->Count(), 26);
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].Icon, MessageIcon::Information);
-    EXPECT_EQ(Messages()[0].Title, "No \"DUNE.PAK\" found");
-    EXPECT_NE(Messages()[0].Text.find("There is no \"DUNE.PAK\" in the folder \"" +
-                                      FolderText(root / "empty") + "\"."),
-              std::string::npos)
-        << Messages()[0].Text;
+    Click(form.TileViewer(), TileX(2), TileY(2));
+    Tiles->SetPixel(2, 1, 1, 7);  // an edit that undo can take back
+    form.History().CloseStep();
+    const std::string before = Snapshot();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = root / c.name;
+        c.make(folder);
+        const std::size_t shown = Messages().size();
+        Open(folder);
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(form.GameFolder, FolderText(root / "game"));
+        EXPECT_EQ(form.History().UndoCount(), 1u);
+        ASSERT_EQ(Messages().size(), shown + 1);
+        EXPECT_EQ(Messages().back().Icon, MessageIcon::Information);
+        EXPECT_EQ(Messages().back().Title, c.title);
+        std::string said = c.said;
+        said.replace(said.find("<>"), 2, FolderText(folder));
+        EXPECT_NE(Messages().back().Text.find(said), std::string::npos) << Messages().back().Text;
+        EXPECT_NE(Messages().back().Text.find("the undo history and the game folder are those "
+                                              "held before"),
+                  std::string::npos)
+            << Messages().back().Text;
+    }
+    Memory(form.EditUndo()).Click();
+    EXPECT_NE(Tiles->GetPixel(2, 1, 1), 7);
 }
 
 // A refused archive or member changes nothing, even when members before it were decoded.
@@ -203,6 +243,10 @@ TEST_F(OpenCommandTest, ARefusedArchiveOrMemberNamesTheFileAndTheProblemAndChang
          {{"ICON.ICN", goodTiles}, {"icon.map", "odd"}},
          "The member \"icon.map\"",
          "not a whole number of 16-bit words"},
+        {"a tile file ending inside a length",
+         {{"ICON.ICN", goodTiles.substr(0, 6)}},
+         "The member \"ICON.ICN\"",
+         "the data ends inside the length field of the FORM"},
         {"tiles that are no tile file",
          {{"ICON.ICN", std::string(500, '\xAB')}},
          "The member \"ICON.ICN\"",

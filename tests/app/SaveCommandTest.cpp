@@ -129,6 +129,74 @@ TEST_F(SaveCommandTest, SaveToWritesAnotherFolderAndALaterSaveStillWritesTheOpen
     EXPECT_NE(Bytes(archive), original);
 }
 
+// Renaming a new file over the archive would succeed wherever the folder allows it.
+TEST_F(SaveCommandTest, AnArchiveWhosePermissionsDenyWritingIsNotReplaced) {
+    using fs::perms;
+    for (const perms mode :
+         {perms::owner_read, perms::owner_read | perms::group_read | perms::others_read}) {
+        fs::permissions(archive, mode);
+        const std::size_t shown = Messages().size();
+        Save();
+        fs::permissions(archive, perms::owner_read | perms::owner_write);
+        EXPECT_EQ(Bytes(archive), original);
+        ASSERT_EQ(Messages().size(), shown + 1);
+        EXPECT_EQ(Messages().back().Icon, MessageIcon::Stop);
+        EXPECT_EQ(Messages().back().Title, "Unable to save !");
+        EXPECT_EQ(Messages().back().Text.rfind("\"" + archive.string() +
+                                                   "\" is read-only: its permissions deny "
+                                                   "writing it, so nothing was written.",
+                                               0),
+                  0u)
+            << Messages().back().Text;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(root / "game"), {}), 1);
+    EXPECT_TRUE(platform.Script().Questions().empty());
+}
+
+#ifndef _WIN32
+TEST_F(SaveCommandTest, ASavedArchiveKeepsThePermissionsOfTheFileItReplaces) {
+    using fs::perms;
+    const perms mode = perms::owner_read | perms::owner_write | perms::group_read;
+    fs::permissions(archive, mode, fs::perm_options::replace);
+    Save();
+    EXPECT_NE(Bytes(archive), original);
+    EXPECT_EQ(fs::status(archive).permissions() & perms::all, mode);
+}
+#endif
+
+// Another program, or a second window on the same folder, wrote the archive after it was opened.
+TEST_F(SaveCommandTest, AnArchiveChangedOnDiskSinceItWasOpenedIsReplacedOnlyWhenTheUserSaysSo) {
+    for (const bool saveOver : {false, true}) {
+        SCOPED_TRACE(saveOver);
+        Open(root / "game");
+        Tiles->SetPixel(2, 5, 6, 77);
+        WriteArchive("game", {{"ICON.ICN", TileFileOf(SolidTiles(3))},
+                              {"ICON.MAP", TileMapFileFor(3)},
+                              {"THEIRS.BIN", saveOver ? "their second write" : "their write"}});
+        const std::string theirs = Bytes(archive);
+        const std::size_t asked = platform.Script().Questions().size();
+        platform.Script().AnswerQuestion(saveOver);
+        Save();
+        ASSERT_EQ(platform.Script().Questions().size(), asked + 1);
+        EXPECT_EQ(platform.Script().Questions().back(),
+                  "Archive changed on disk | \"" + archive.string() +
+                      "\" changed on disk since it was opened or last saved here: another "
+                      "program, or another window, wrote it.\n\nSaving over it replaces its tile "
+                      "file and tile map file with the ones shown here; its other members stay as "
+                      "they are on disk now. | Save over it");
+        if (saveOver) {
+            EXPECT_EQ(MembersOf(archive), Expected(root / "game" / "DUNE.PAK"));
+            EXPECT_EQ(Names(MembersOf(archive)),
+                      (std::vector<std::string>{"ICON.ICN", "ICON.MAP", "THEIRS.BIN"}));
+        } else {
+            EXPECT_EQ(Bytes(archive), theirs);
+        }
+        EXPECT_TRUE(Messages().empty());
+        Save();  // the archive is now as this window last wrote or left it: no question
+        EXPECT_EQ(platform.Script().Questions().size(), asked + 1 + (saveOver ? 0 : 1));
+    }
+}
+
 TEST_F(SaveCommandTest, AFolderWithoutTheArchiveGetsAMessageAndNoFile) {
     Folder("empty");
     SaveTo(root / "empty");

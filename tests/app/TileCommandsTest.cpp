@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameFolderTestSupport.h"
+#include "tilemaps/TileMapCells.h"
 
 namespace tessarine::testing {
 namespace {
@@ -24,18 +25,20 @@ class TileCommandsTest : public GameFolderTest {
     void RemoveTile() { Memory(form.TileRemove()).Click(); }
 };
 
-TEST_F(TileCommandsTest, RemovingTileFiveOfTenMovesTheLaterTilesDownAndSelectsTileOne) {
+TEST_F(TileCommandsTest, RemovingTileFiveOfTenMovesTheLaterTilesAndTheirCellsDown) {
+    WriteGame("unused five", SolidTiles(10), TileMapFileSkipping(10, 5));
+    Open(root / "unused five");
     Click(form.TileViewer(), TileX(5), TileY(5));
     ASSERT_EQ(form.SelectedTile, 5);
-    const std::string maps = TileMaps->Compress();
     RemoveTile();
     EXPECT_EQ(Tiles->Count(), 9);
     EXPECT_EQ(Tiles->Tile(4), SolidTile(4));
     EXPECT_EQ(Tiles->Tile(5), SolidTile(6));
     EXPECT_EQ(Tiles->Tile(9), SolidTile(10));
+    // Every cell shows the picture it showed before, under the tile's new number.
+    EXPECT_EQ(TileMaps->Compress(), TileMapFileFor(9));
     EXPECT_EQ(form.SelectedTile, 1);
     EXPECT_EQ(form.SelectedTileMap, 0);
-    EXPECT_EQ(TileMaps->Compress(), maps);  // the tile maps keep their tile numbers
     EXPECT_EQ(TileViewPixel(5), VariableModule::Palette->GetRGB(6));
     EXPECT_EQ(TileViewPixel(9), VariableModule::Palette->GetRGB(10));
     EXPECT_EQ(TileViewPixel(10), form.TileViewer().BackColor());
@@ -44,6 +47,61 @@ TEST_F(TileCommandsTest, RemovingTileFiveOfTenMovesTheLaterTilesDownAndSelectsTi
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(std::vector(Pointers().end() - 2, Pointers().end()),
               (std::vector{PointerShape::Hourglass, PointerShape::Default}));
+}
+
+TEST_F(TileCommandsTest, CellsNamingNoTileKeepTheirNumbersWhenATileGoes) {
+    WriteGame("unused five", SolidTiles(10), TileMapFileSkipping(10, 5));
+    Open(root / "unused five");
+    TileMaps->Tile(1, 1, 1, 1, 10);  // one past the last tile
+    TileMaps->Tile(1, 2, 1, 1, -3);
+    TileMaps->Tile(1, 3, 1, 1, 9);  // the last tile
+    Click(form.TileViewer(), TileX(5), TileY(5));
+    RemoveTile();
+    EXPECT_EQ(TileMaps->Tile(1, 1, 1, 1), 10);
+    EXPECT_EQ(TileMaps->Tile(1, 2, 1, 1), -3);
+    EXPECT_EQ(TileMaps->Tile(1, 3, 1, 1), 8);
+}
+
+// Every cell names tile 1 but these, which name tile 5: seven uses, the last two only counted.
+TEST_F(TileCommandsTest, RemovingATileThatAMapUsesIsRefusedNamingTheUses) {
+    for (std::int16_t map = 1; map <= TileMaps->Count(); ++map) {
+        for (std::int16_t frame = 1; frame <= TileMaps->Frames(map); ++frame) {
+            for (std::int16_t y = 1; y <= TileMaps->Height(map); ++y) {
+                for (std::int16_t x = 1; x <= TileMaps->Width(map); ++x) {
+                    TileMaps->Tile(map, frame, x, y, 0);
+                }
+            }
+        }
+    }
+    const TileMapCellPlace uses[] = {{3, 2, 1, 1},  {11, 1, 2, 3}, {11, 1, 3, 3}, {11, 4, 1, 1},
+                                     {13, 1, 3, 2}, {25, 1, 1, 1}, {26, 2, 2, 2}};
+    for (const TileMapCellPlace& use : uses) {
+        TileMaps->Tile(use.Map, use.Frame, use.TileX, use.TileY, 4);
+    }
+    Click(form.TileViewer(), TileX(5), TileY(5));
+    const std::string before = Snapshot();
+    const std::size_t pointers = Pointers().size();
+    RemoveTile();
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(Pointers().size(), pointers);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].Icon, MessageIcon::Information);
+    EXPECT_EQ(Messages()[0].Title, "Unable to remove the tile");
+    EXPECT_EQ(Messages()[0].Text,
+              "Tile 5 is used by 7 tile map cells:\n"
+              "    Carryall/Thopter crashes, frame 1, cell (1, 1)\n"
+              "    House Palace, frame 0, cell (2, 3)\n"
+              "    House Palace, frame 0, cell (3, 3)\n"
+              "    House Palace, frame 3, cell (1, 1)\n"
+              "    Heavy Vehicle Factory, frame 0, cell (3, 2)\n"
+              "    and 2 more\n"
+              "\nNo tile was removed. Place other tiles in those cells first.");
+
+    Click(form.TileViewer(), TileX(6), TileY(6));  // a tile no map uses goes
+    RemoveTile();
+    EXPECT_EQ(Tiles->Count(), 9);
+    EXPECT_EQ(TileMaps->Tile(11, 1, 2, 3), 4);
+    EXPECT_EQ(Messages().size(), 1u);
 }
 
 TEST_F(TileCommandsTest, RemovingInTileMapModeIsRefusedWithAMessage) {
@@ -81,6 +139,7 @@ TEST_F(TileCommandsTest, AddingAppendsACopyOfTileOneAndKeepsTheSelection) {
 }
 
 TEST_F(TileCommandsTest, RemovingTheOnlyTileLeavesAnEmptySetWithNothingOutlined) {
+    *TileMaps = TileMapClass();  // no map uses it
     Tiles->Count(1);
     form.SelectedTile = 1;
     RemoveTile();
@@ -93,8 +152,9 @@ TEST_F(TileCommandsTest, RemovingTheOnlyTileLeavesAnEmptySetWithNothingOutlined)
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(TileCommandsTest, AddingIsRefusedOnceTheTileViewHoldsAllItShows) {
-    for (const std::int16_t count : {std::int16_t{15416}, std::int16_t{20000}}) {
+// A set beyond what the tile file holds can still be read, and gets no further tile either.
+TEST_F(TileCommandsTest, AddingIsRefusedOnceTheSetHoldsAllATileFileCan) {
+    for (const std::int16_t count : {std::int16_t{511}, std::int16_t{512}, std::int16_t{15416}}) {
         SCOPED_TRACE(count);
         Tiles->Count(count);
         const std::size_t messages = Messages().size();
@@ -108,13 +168,13 @@ TEST_F(TileCommandsTest, AddingIsRefusedOnceTheTileViewHoldsAllItShows) {
         EXPECT_EQ(Messages().back().Icon, MessageIcon::Information);
         EXPECT_EQ(Messages().back().Title, "Unable to add a tile");
         EXPECT_EQ(Messages().back().Text,
-                  "The tile set already holds 15416 tiles, the most the editor shows.\n\n"
-                  "No tile was added.");
+                  "The tile set already holds " + std::to_string(count) +
+                      " tiles; the tile file holds 511 at most.\n\nNo tile was added.");
     }
-    Tiles->Count(15415);
+    Tiles->Count(510);
     AddTile();
-    EXPECT_EQ(Tiles->Count(), 15416);  // the last tile the view shows
-    EXPECT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Tiles->Count(), 511);  // the last tile a save can write
+    EXPECT_EQ(Messages().size(), 3u);
 }
 
 }  // namespace

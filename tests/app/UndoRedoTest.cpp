@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "EditingFixture.h"
+#include "platform/MemoryScrollBar.h"
+#include "platform/MemorySystemColors.h"
 
 namespace tessarine::testing {
 namespace {
@@ -126,6 +128,42 @@ TEST_F(UndoRedoTest, ADropIsOneStepThatUndoAndRedoShowInTheFrame) {
     ExpectNoMessages();
 }
 
+// Frame 3 is what the list previews of map 12; the user has gone back to tile mode meanwhile.
+TEST_F(UndoRedoTest, UndoAndRedoOfADropSelectTheMapShowTheFrameAndRedrawTheListRow) {
+    UseData(PatternTiles(20));
+    SelectMap(12);
+    dynamic_cast<MemoryScrollBar&>(form.FrameViewScroll()).Drag(3);
+    ASSERT_EQ(form.EditCellCount, 4);
+    const std::int16_t cellBefore = TileMaps->Tile(12, 3, 2, 1);
+    const Views before = ViewsNow();
+    const auto mark = [&] {
+        return dynamic_cast<MemorySurface&>(form.TileMapViewer()).Image().Pixel(0, 64 * 11);
+    };
+    EXPECT_EQ(mark(), MemorySystemColors::Selected);  // the selected map's row is framed
+
+    DropTile(17, 2);
+    ASSERT_EQ(TileMaps->Tile(12, 3, 2, 1), 16);
+    const Views after = ViewsNow();
+    EXPECT_NE(after.TileMapViewer, before.TileMapViewer);  // the preview shows the drop
+    ClickTile(5);
+    EXPECT_EQ(form.SelectedTileMap, 0);
+    EXPECT_EQ(mark(), MemorySystemColors::Face);
+
+    for (const bool undo : {true, false}) {
+        SCOPED_TRACE(undo ? "undo" : "redo");
+        Click(undo ? form.EditUndo() : form.EditRedo());
+        EXPECT_EQ(TileMaps->Tile(12, 3, 2, 1), undo ? cellBefore : 16);
+        EXPECT_EQ(form.SelectedTileMap, 12);
+        EXPECT_EQ(form.SelectedTile, 0);
+        EXPECT_EQ(form.FrameViewScroll().Value(), 3);
+        EXPECT_TRUE(Memory(form.TileMapMenu()).Usable());
+        EXPECT_EQ(form.EditCells[1].Tile, undo ? cellBefore + 1 : 17);
+        EXPECT_TRUE(ViewsNow() == (undo ? before : after));
+        ClickTile(5);
+    }
+    ExpectNoMessages();
+}
+
 TEST_F(UndoRedoTest, AddedAndRemovedTilesComeAndGoWithTheCommandsSelectionRules) {
     struct Case {
         const char* name;
@@ -139,9 +177,10 @@ TEST_F(UndoRedoTest, AddedAndRemovedTilesComeAndGoWithTheCommandsSelectionRules)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        UseData(PatternTiles(10));
+        UseData(PatternTiles(10), TileMapFileSkipping(10, 5));
         ClickTile(c.selected);
         const std::vector<std::string> tilesBefore = TilesNow();
+        const std::string mapsBefore = TileMaps->Compress();
         const Views before = ViewsNow();
 
         Click(c.command);
@@ -151,6 +190,7 @@ TEST_F(UndoRedoTest, AddedAndRemovedTilesComeAndGoWithTheCommandsSelectionRules)
 
         Click(form.EditUndo());
         EXPECT_EQ(TilesNow(), tilesBefore);
+        EXPECT_EQ(TileMaps->Compress(), mapsBefore);  // the renumbered cells come back too
         EXPECT_TRUE(ViewsNow().TileViewer == before.TileViewer);
         EXPECT_EQ(form.SelectedTile, c.selectedAfterUndo);
         EXPECT_EQ(form.HighlightTiles, std::vector<std::int16_t>{form.SelectedTile});
@@ -211,7 +251,12 @@ TEST_F(UndoRedoTest, AnImportOfOneTileMoreOrFewerUndoesAsAnImport) {
         EXPECT_EQ(form.SelectedTile, c.tile);
         EXPECT_TRUE(ViewsNow() == after);
     }
-    ExpectNoMessages();
+    // Only the two imports of one tile fewer said that a cell now names no tile.
+    ASSERT_EQ(Messages().size(), 2u);
+    for (const ScriptedDialogs::Message& shown : Messages()) {
+        EXPECT_EQ(shown.Title, "Import tiles");
+        EXPECT_EQ(shown.Icon, MessageIcon::Information);
+    }
 }
 
 TEST_F(UndoRedoTest, TheEditMenuFollowsOpeningAndTheHistory) {
@@ -260,16 +305,20 @@ TEST_F(UndoRedoTest, OpeningAFolderEmptiesTheHistoryACancelledOpenDoesNot) {
     struct Case {
         const char* name;
         std::string folder;
+        bool read;  // whether the folder is taken, or kept out with a message
     };
-    const Case cases[] = {{"the same folder again", (root / "game").string()},
-                          {"a folder without the archive", Folder("empty").string()}};
+    const Case cases[] = {
+        {"a folder without the archive", Folder("empty").string(), false},
+        {"the same folder again", (root / "game").string(), true},
+        {"a folder of tile maps only",
+         WriteArchive("maps", {{"ICON.MAP", TileMapFileFor(10)}}).parent_path().string(), true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Stroke(1, 2, 5);
         Open(c.folder);
-        EXPECT_FALSE(History().CanUndo());
+        EXPECT_EQ(History().CanUndo(), !c.read);
         EXPECT_FALSE(History().CanRedo());
-        ExpectMenus(false, false);
+        ExpectMenus(!c.read, false);
     }
 }
 

@@ -22,9 +22,9 @@ TEST(AddBackslashTest, EndsEveryPathWithOneSeparator) {
     };
     const Case cases[] = {
         {s + "games" + s + "tiles", s + "games" + s + "tiles" + s},  // plain path
-        {s + "games" + s, s + "games" + s},                        // already ends with it
-        {s, s},                                                    // the root
-        {"", s},                                                   // the empty path
+        {s + "games" + s, s + "games" + s},                          // already ends with it
+        {s, s},                                                      // the root
+        {"", s},                                                     // the empty path
 #ifdef _WIN32
         {"C:\\", "C:\\"},
         {"C:/games/", "C:/games/"},

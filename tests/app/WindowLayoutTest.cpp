@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -10,10 +11,13 @@
 
 #include "app/MainForm.h"
 #include "app/VariableModule.h"
+#include "demo/DemoGameFolder.h"
 #include "platform/MemoryPlatform.h"
 #include "platform/MemorySystemColors.h"
 #include "platform/ScreenColor.h"
 #include "platform/ScrollBar.h"
+#include "platform/Window.h"
+#include "tilemaps/TileMapClass.h"
 
 namespace tessarine {
 namespace {
@@ -174,6 +178,35 @@ TEST_F(WindowLayoutTest, RedrawsTheEditViewOnAClearedSurface) {
     EXPECT_EQ(Client().Image().Pixel(x, 1), MemorySystemColors::Face);
     EXPECT_EQ(form.EditCellCount, 1);
     EXPECT_EQ(Client().Image().Pixel(form.EditLeft, form.EditTop), Palette->GetRGB(40));
+}
+
+// At the minimum the window may be sized to, the largest map (3 x 3 tiles) shows at zoom 1
+// between the column and the panel, and the column and the panel fit its height; one pixel
+// narrower would leave no zoom step.
+TEST_F(WindowLayoutTest, AtItsMinimumSizeTheWindowFitsEveryViewUncut) {
+    VariableModule::TileMaps->Decompress(DemoGameFolder(20).TileMapFile());
+    Tiles->Count(20);
+    form.SelectedTile = 0;
+    form.SelectedTileMap = 11;
+    form.Form().WindowState(FormState::Normal);
+    const auto [width, height] = platform.Form().MinimumClientSize();
+    const int columnHeight = form.TileViewContainer().Height() +
+                             form.FrameViewContainer().Height() +
+                             form.TileMapViewContainer().Height();
+    EXPECT_EQ(height, std::max(columnHeight, 31 + Palette->Height()));
+    const double outerX = form.Form().Width() - Client().InnerWidth();
+    const double outerY = form.Form().Height() - Client().InnerHeight();
+    form.Form().Height(height + outerY);
+    form.Form().Width(width + outerX);
+    ASSERT_EQ(Client().InnerWidth(), width);
+    EXPECT_EQ(form.EditZoom, 1);
+    EXPECT_GE(form.EditLeft, form.TileViewContainer().Width());
+    EXPECT_LE(form.EditRight, width - Palette->Width());
+    EXPECT_LE(form.EditBottom, height);
+    EXPECT_LE(form.TileMapViewContainer().Top() + form.TileMapViewContainer().Height(), height);
+
+    form.Form().Width(width - 1 + outerX);
+    EXPECT_EQ(form.EditZoom, 0);
 }
 
 TEST_F(WindowLayoutTest, AWindowNarrowerThanTheColumnAndThePanelStillLaysOut) {

@@ -11,6 +11,7 @@
 
 #include "archive/PAKClass.h"
 #include "platform/FileService.h"
+#include "platform/Utf8Path.h"
 
 namespace tessarine::testing {
 
@@ -76,20 +77,24 @@ class ArchiveFolderTest : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    std::string PathOf(const std::string& name) const { return (folder / name).string(); }
+    // The program's path string (UTF-8) of a file below the folder, named in UTF-8.
+    std::string PathOf(const std::string& name) const {
+        return Utf8Path::FromPath(folder / Utf8Path::ToPath(name));
+    }
 
     void WriteFile(const std::string& name, const std::string& bytes) const {
-        FileService::WriteBinaryFile(folder / name, bytes);
+        FileService::WriteBinaryFile(folder / Utf8Path::ToPath(name), bytes);
     }
     std::string ReadFile(const std::string& name) const {
-        return FileService::ReadBinaryFile(folder / name);
+        return FileService::ReadBinaryFile(folder / Utf8Path::ToPath(name));
     }
 
-    // Every path below the folder, relative to it, in sorted order.
+    // Every path below the folder, relative to it, in UTF-8 and in sorted order.
     std::vector<std::string> Listing() const {
         std::vector<std::string> paths;
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            paths.push_back(fs::relative(entry.path(), folder).generic_string());
+            const std::u8string path = fs::relative(entry.path(), folder).generic_u8string();
+            paths.emplace_back(path.begin(), path.end());
         }
         std::sort(paths.begin(), paths.end());
         return paths;

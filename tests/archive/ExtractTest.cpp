@@ -7,6 +7,7 @@
 #include "ArchiveTestSupport.h"
 #include "archive/MemberPath.h"
 #include "archive/PAKClass.h"
+#include "platform/Utf8Path.h"
 
 namespace tessarine {
 namespace {
@@ -65,6 +66,24 @@ TEST_F(ExtractTest, AnExistingFileIsReplaced) {
     EXPECT_EQ(ReadFile("out/ICON.ICN"), "icons");
 }
 
+// Paths arrive as UTF-8 text; on Windows the runtime would read a plain string in the system's
+// code page, so that a folder "Müll" is not found and a member lands in "MÃ¼ll".
+TEST_F(ExtractTest, FoldersWithLettersBeyondAsciiAreFoundAndWrittenByTheirNames) {
+    fs::create_directories(folder / Utf8Path::ToPath("Spiel Müll"));
+    WriteFile("Spiel Müll/DUNE.PAK", PackedArchive({{"ICON.ICN", "icons"}}));
+    PAKClass archive;
+    archive.Load(PathOf("Spiel Müll/DUNE.PAK"));
+    ASSERT_EQ(archive.Files()->Count(), 1);
+    archive.Extract(PathOf("Ausgabe Ä/ö"), true);
+    archive.Save(PathOf("Spiel Müll/Kopie ß.PAK"));
+    EXPECT_EQ(ReadFile("Ausgabe Ä/ö/DUNE/ICON.ICN"), "icons");
+    EXPECT_EQ(ReadFile("Spiel Müll/Kopie ß.PAK"), ReadFile("Spiel Müll/DUNE.PAK"));
+    EXPECT_EQ(Listing(),
+              (std::vector<std::string>{"Ausgabe Ä", "Ausgabe Ä/ö", "Ausgabe Ä/ö/DUNE",
+                                        "Ausgabe Ä/ö/DUNE/ICON.ICN", "Spiel Müll",
+                                        "Spiel Müll/DUNE.PAK", "Spiel Müll/Kopie ß.PAK"}));
+}
+
 // How a name stands in an error message: a byte 0 would end the message, so it shows as \x00.
 std::string Shown(const std::string& name) {
     std::string shown;
@@ -75,9 +94,21 @@ std::string Shown(const std::string& name) {
 }
 
 std::vector<std::string> UnsafeNames() {
-    return {
-        "/etc/passwd", "C:evil", "C:\\evil", "name:stream",         "sub/file", "sub\\file", "..",
-        ".",           "",       "../up",    std::string("a\0b", 3)};
+    return {"/etc/passwd",
+            "C:evil",
+            "C:\\evil",
+            "name:stream",
+            "sub/file",
+            "sub\\file",
+            "..",
+            ".",
+            "",
+            "../up",
+            std::string("a\0b", 3),
+            "NUL",
+            "a?b",
+            "ICON.",
+            "CON.ICN"};
 }
 
 TEST_F(ExtractTest, AnUnsafeNameIsRefusedBeforeAnythingIsWritten) {
@@ -110,11 +141,70 @@ TEST_F(ExtractTest, ANameFromTheFileThatLeavesTheFolderIsRefused) {
     EXPECT_EQ(Listing(), std::vector<std::string>{"DUNE.PAK"});
 }
 
+struct NameCase {
+    std::string name;
+    std::string reason;  // a part of the message; "" for a name that may be written
+};
+
+// Archives travel between systems, so a name that Windows cannot hold is refused everywhere,
+// with the reason, before anything is written; names that only look like those pass.
+TEST(MemberPathTest, NamesWindowsCannotHoldAreRefusedWithTheReason) {
+    const std::vector<NameCase> cases = {
+        {"CON", "device name"},
+        {"con.icn", "device name"},
+        {"Aux.Map", "device name"},
+        {"NUL.tar.gz", "device name"},
+        {"PRN .txt", "device name"},
+        {"COM1", "device name"},
+        {"lpt9.pak", "device name"},
+        {"a<b", "< > \" | ? *"},
+        {"a>b", "< > \" | ? *"},
+        {"say\"hi\"", "< > \" | ? *"},
+        {"a|b", "< > \" | ? *"},
+        {"what?", "< > \" | ? *"},
+        {"*.ICN", "< > \" | ? *"},
+        {"tab\there", "control character"},
+        {"\x1F", "control character"},
+        {"ICON.", "ends in a dot or a space"},
+        {"ICON ", "ends in a dot or a space"},
+        {"...", "ends in a dot or a space"},
+        {"CONSOLE", ""},
+        {"COM10", ""},
+        {"COM0.ICN", ""},
+        {"LPT", ""},
+        {"NULL.MAP", ""},
+        {"AUX_1", ""},
+        {"ICON.ICN", ""},
+        {"two words", ""},
+        {".hidden", ""},
+        {"M\xC3\xBCll", ""},
+    };
+    for (const NameCase& row : cases) {
+        SCOPED_TRACE("\"" + row.name + "\"");
+        if (row.reason.empty()) {
+            EXPECT_EQ(MemberPath::Problem(row.name), "");
+            EXPECT_NO_THROW(MemberPath::RequireSafe(row.name, "member 3"));
+            continue;
+        }
+        try {
+            MemberPath::RequireSafe(row.name, "member 3");
+            FAIL() << "expected an error";
+        } catch (const std::runtime_error& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("member 3"), std::string::npos) << message;
+            EXPECT_NE(message.find(row.reason), std::string::npos) << message;
+        }
+    }
+}
+
 TEST(MemberPathTest, AddsOneSeparatorAndCutsTheArchiveNameAtItsLastDot) {
-    EXPECT_EQ(MemberPath::WithSeparator("out"), "out/");
+    // The separator added is the system's own; "/" ends a folder on every system.
+    const std::string separator(1, static_cast<char>(fs::path::preferred_separator));
+    EXPECT_EQ(MemberPath::WithSeparator("out"), "out" + separator);
     EXPECT_EQ(MemberPath::WithSeparator("out/"), "out/");
+    EXPECT_EQ(MemberPath::WithSeparator("out" + separator), "out" + separator);
     EXPECT_EQ(MemberPath::WithSeparator("/"), "/");
-    EXPECT_EQ(MemberPath::WithSeparator(""), "/");
+    EXPECT_EQ(MemberPath::WithSeparator(""), separator);
     EXPECT_EQ(MemberPath::BaseName("/games/tiles/DUNE.PAK"), "DUNE");
     EXPECT_EQ(MemberPath::BaseName("/games/tiles/ARCHIVE"), "ARCHIVE");
     EXPECT_EQ(MemberPath::BaseName("/games/v1.2/ARCHIVE"), "ARCHIVE");

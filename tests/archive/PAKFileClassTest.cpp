@@ -35,7 +35,7 @@ TEST_F(PAKFileClassTest, SaveWritesIntoTheFolderUnderItsNameOrTheOneGiven) {
     member.Name("ICON.ICN");
     member.Data(std::string("a\0b", 3));
     member.Save(PathOf(""));
-    member.Save(folder.string(), "Other.Name");
+    member.Save(Utf8Path::FromPath(folder), "Other.Name");
     EXPECT_EQ(ReadFile("ICON.ICN"), std::string("a\0b", 3));
     EXPECT_EQ(ReadFile("Other.Name"), std::string("a\0b", 3));
     EXPECT_EQ(Listing(), (std::vector<std::string>{"ICON.ICN", "Other.Name"}));
@@ -57,7 +57,8 @@ TEST_F(PAKFileClassTest, AnUnsafeNameIsRefusedBeforeAnythingIsWritten) {
                 << error.what();
         }
         member.Name("GOOD");
-        EXPECT_THROW(member.Save(folder.string(), name.empty() ? "." : name), std::runtime_error);
+        EXPECT_THROW(member.Save(Utf8Path::FromPath(folder), name.empty() ? "." : name),
+                     std::runtime_error);
         EXPECT_TRUE(Listing().empty());
     }
 }

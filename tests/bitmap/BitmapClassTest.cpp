@@ -173,7 +173,7 @@ TEST_F(BitmapTest, LoadTakesTheFileAsItIsAndSavesItBackByteForByte) {
     bitmap.SetPixel(2, 1, 99);
     bitmap.Save();  // to the file it came from
     file[1078 + 4 + 1] = 99;
-    EXPECT_TRUE(FileService::ReadBinaryFile(PathOf("odd.bmp")) == file);
+    EXPECT_TRUE(FileService::ReadBinaryFile(folder / "odd.bmp") == file);
 }
 
 TEST_F(BitmapTest, DefineWithoutArgumentsKeepsSizeAndBitCount) {
@@ -221,7 +221,7 @@ TEST_P(BitmapRoundTripTest, SavedBitmapLoadsBackTheSame) {
         }
     }
     bitmap.Save(PathOf("a.bmp"));
-    const std::string saved = FileService::ReadBinaryFile(PathOf("a.bmp"));
+    const std::string saved = FileService::ReadBinaryFile(folder / "a.bmp");
     EXPECT_EQ(saved.size(), 54u + 4u * static_cast<unsigned>(colors) + 15u);
 
     BitmapClass loaded;
@@ -239,7 +239,7 @@ TEST_P(BitmapRoundTripTest, SavedBitmapLoadsBackTheSame) {
         }
     }
     loaded.Save(PathOf("b.bmp"));
-    EXPECT_TRUE(FileService::ReadBinaryFile(PathOf("b.bmp")) == saved);
+    EXPECT_TRUE(FileService::ReadBinaryFile(folder / "b.bmp") == saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBitCount, BitmapRoundTripTest, ::testing::Range(0, 15));

@@ -274,7 +274,7 @@ TEST_F(BitmapTest, SaveWithoutAnyFileNameFails) {
 TEST_F(BitmapTest, FailedSaveLeavesTheOldFileWhole) {
     BitmapClass old = Sample();
     old.Save(PathOf("a.bmp"));
-    const std::string oldBytes = FileService::ReadBinaryFile(PathOf("a.bmp"));
+    const std::string oldBytes = FileService::ReadBinaryFile(folder / "a.bmp");
     BitmapClass larger;
     larger.Define(40, 40, 8);  // 2678 bytes
     larger.FileName("larger.bmp");
@@ -296,7 +296,7 @@ TEST_F(BitmapTest, FailedSaveLeavesTheOldFileWhole) {
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_NE(message.find("a.bmp"), std::string::npos) << "expected an error, got: " << message;
-    EXPECT_TRUE(FileService::ReadBinaryFile(PathOf("a.bmp")) == oldBytes);
+    EXPECT_TRUE(FileService::ReadBinaryFile(folder / "a.bmp") == oldBytes);
     EXPECT_EQ(larger.FileName(), "larger.bmp");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }

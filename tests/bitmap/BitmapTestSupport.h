@@ -12,6 +12,7 @@
 
 #include "bitmap/BitmapClass.h"
 #include "platform/FileService.h"
+#include "platform/Utf8Path.h"
 
 namespace tessarine {
 
@@ -27,17 +28,19 @@ class BitmapTest : public ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    std::string PathOf(const std::string& name) const { return (folder / name).string(); }
+    std::string PathOf(const std::string& name) const {
+        return Utf8Path::FromPath(folder / Utf8Path::ToPath(name));
+    }
 
     // The bytes Save writes for the bitmap, taken from a copy so the bitmap keeps its FileName.
     std::string SavedBytes(const BitmapClass& bitmap) const {
         BitmapClass copy = bitmap;
         copy.Save(PathOf("scratch.bmp"));
-        return FileService::ReadBinaryFile(PathOf("scratch.bmp"));
+        return FileService::ReadBinaryFile(folder / "scratch.bmp");
     }
 
     void WriteFile(const std::string& name, const std::string& bytes) const {
-        FileService::WriteBinaryFile(PathOf(name), bytes);
+        FileService::WriteBinaryFile(folder / name, bytes);
     }
 
     // Every observable part of a bitmap must be as it was after a refused call.

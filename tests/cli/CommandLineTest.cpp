@@ -8,6 +8,7 @@
 #include "palette/PaletteClass.h"
 #include "platform/PixelImage.h"
 #include "platform/qt/QtImageFiles.h"
+#include "tilemaps/TileMapClass.h"
 
 namespace tessarine::testing {
 namespace {
@@ -90,10 +91,10 @@ TEST_F(CommandLineTest, ExtractAndReplaceWorkOnOneMemberByteForByte) {
     std::vector<DemoMember> expected = MembersOf(game);
 
     ASSERT_EQ(RunProgram({"--extract", game, "icon.map", Path("map.bin")}).Status, 0);
-    EXPECT_EQ(FileService::ReadBinaryFile(Path("map.bin")), expected[2].Data);
+    EXPECT_EQ(FileService::ReadBinaryFile(fs::path(Path("map.bin"))), expected[2].Data);
 
     const std::string bytes("new\0bytes\xff of another length", 28);
-    FileService::WriteBinaryFile(Path("new.bin"), bytes);
+    FileService::WriteBinaryFile(fs::path(Path("new.bin")), bytes);
     const ProgramResult replaced = RunProgram({"--replace", game, "First.Bin", Path("new.bin")});
     EXPECT_EQ(replaced.Status, 0) << replaced.Err;
     EXPECT_THAT(replaced.Out, IsEmpty());
@@ -101,7 +102,7 @@ TEST_F(CommandLineTest, ExtractAndReplaceWorkOnOneMemberByteForByte) {
     EXPECT_EQ(MembersOf(game), expected);
 
     ASSERT_EQ(RunProgram({"--extract", game, "FIRST.BIN", Path("first.bin")}).Status, 0);
-    EXPECT_EQ(FileService::ReadBinaryFile(Path("first.bin")), bytes);
+    EXPECT_EQ(FileService::ReadBinaryFile(fs::path(Path("first.bin"))), bytes);
 }
 
 TEST_F(CommandLineTest, CheckReportsASaveableFolder) {
@@ -116,6 +117,12 @@ TEST_F(CommandLineTest, CheckReportsASaveableFolder) {
     }
     ASSERT_GT(cellsNamingNoTile, 0);
     const std::size_t words = maps.TileMapFile().size() / 2;
+    TileMapClass decoded;
+    decoded.Decompress(maps.TileMapFile());
+    int frames = 0;
+    for (std::int16_t map = 1; map <= 26; ++map) {
+        frames += decoded.Frames(map);
+    }
 
     const ProgramResult result = RunProgram({"--check", game});
     EXPECT_EQ(result.Status, 0) << result.Err;
@@ -123,8 +130,8 @@ TEST_F(CommandLineTest, CheckReportsASaveableFolder) {
               "tiles: 3\n"
               "tiles over 16 colors: 0\n"
               "remap palettes: 3 of 256\n"
-              "tile maps: 26, frames 219, words " +
-                  std::to_string(words) +
+              "tile maps: 26, frames " +
+                  std::to_string(frames) + ", words " + std::to_string(words) +
                   " of 32767\n"
                   "cells naming no tile: " +
                   std::to_string(cellsNamingNoTile) + "\nok\n");
@@ -229,7 +236,7 @@ TEST_F(CommandLineTest, RefusedCommandsLeaveEveryFileAsItWas) {
             static_cast<std::uint8_t>(20 + k);
     }
     images.WritePng(Path("colorful.png"), colorful);
-    FileService::WriteBinaryFile(Path("new.bin"), "new");
+    FileService::WriteBinaryFile(fs::path(Path("new.bin")), "new");
 
     struct Case {
         std::vector<std::string> Arguments;
@@ -243,6 +250,7 @@ TEST_F(CommandLineTest, RefusedCommandsLeaveEveryFileAsItWas) {
         {{"--import-tiles", noMaps, Path("good.png")}, "0 members named \"ICON.MAP\""},
         {{"--import-tiles", broken, Path("good.png")}, "Unable to open !\n"},
         {{"--import-artwork", game, Path("missing.png")}, "missing.png\" does not exist."},
+        {{"--import-artwork", game, Path("narrow.png")}, "Unable to import !\nThe image is 128"},
         {{"--export-tiles", empty, Path("out.png")}, "No \"DUNE.PAK\" found\nThere is no"},
         {{"--export-tiles", broken, Path("out.png")}, "Unable to open !\n"},
         {{"--export-tiles", game, Path("no/such/folder/out.png")}, "Unable to export !\n"},
@@ -267,27 +275,8 @@ TEST_F(CommandLineTest, RefusedCommandsLeaveEveryFileAsItWas) {
     }
 }
 
-// "--import-artwork" waits for the artwork importer: until then it refuses and changes nothing.
-TEST_F(CommandLineTest, ImportArtworkRefusesUntilTheImporterIsBuiltIn) {
-    const std::string game = WriteGame("game", SolidTiles(3));
-    QtImageFiles images;
-    PixelImage artwork;
-    artwork.Width = 256;
-    artwork.Height = 16;
-    artwork.Indexed = true;
-    artwork.ColorTable = {0x102030};
-    artwork.Indices.assign(256 * 16, 0);
-    images.WritePng(Path("art.png"), artwork);
-    const auto before = Tree();
-    const ProgramResult result = RunProgram({"--import-artwork", game, Path("art.png")});
-    EXPECT_EQ(result.Status, 1);
-    EXPECT_THAT(result.Err, HasSubstr("Unable to import artwork !\n"));
-    EXPECT_EQ(Tree(), before);
-}
-
-// The behaviour expected once the artwork importer is wired in: enable this test and remove
-// the one above. Colours a little off the palette's come back as the nearest palette entries.
-TEST_F(CommandLineTest, DISABLED_ImportArtworkTakesTheNearestPaletteColors) {
+// Colours a little off the palette's come back as the nearest palette entries, saved.
+TEST_F(CommandLineTest, ImportArtworkTakesTheNearestPaletteColors) {
     const std::string game = WriteGame("game", SolidTiles(3));
     const PaletteClass palette;
     QtImageFiles images;
@@ -313,6 +302,7 @@ TEST_F(CommandLineTest, DISABLED_ImportArtworkTakesTheNearestPaletteColors) {
     images.WritePng(Path("art.png"), artwork);
     const ProgramResult result = RunProgram({"--import-artwork", game, Path("art.png")});
     EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_THAT(result.Out, HasSubstr("took the nearest"));
     const std::vector<std::string> tiles = TilesOf(game);
     ASSERT_GE(tiles.size(), 3U);
     for (int tile = 0; tile < 3; ++tile) {

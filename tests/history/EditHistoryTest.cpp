@@ -87,6 +87,19 @@ TEST_F(EditHistoryTest, UndoRestoresAndRedoRepeatsEachKindOfStep) {
              t.SetPixel(1, 3, 3, 50);
              t.InsertTile(2, Solid(51));
          }},
+        {"frame copied after the second",
+         [](TilesClass&, TileMapClass& m) { m.InsertFrame(1, 2); }},
+        {"first frame removed", [](TilesClass&, TileMapClass& m) { m.RemoveFrame(1, 1); }},
+        {"first and last frames swapped",
+         [](TilesClass&, TileMapClass& m) { m.SwapFrames(1, 3, 1); }},
+        {"frame copied, painted, moved to the front, another removed",
+         [](TilesClass&, TileMapClass& m) {
+             m.InsertFrame(1, 3);
+             m.Tile(1, 4, 1, 1, 40);
+             m.SwapFrames(1, 4, 3);
+             m.SwapFrames(1, 3, 2);
+             m.RemoveFrame(1, 4);
+         }},
     };
     for (const Case& c : cases) {
         Models fresh;

@@ -306,6 +306,31 @@ TEST_F(PalettePanelTest, ReleaseOnASwatchTakesItsColourForThatButton) {
     }
 }
 
+// A pick in the edit view takes a colour for one button: the ring follows the left colour at
+// once and the indicator shows both, whichever button picked last.
+TEST_F(PalettePanelTest, APickedColourMovesTheRingAndTheIndicatorShowsBothColours) {
+    struct Pick {
+        std::int16_t button;
+        std::int16_t index;
+        std::int16_t left, right;  // the colours after it
+        int ringColumn, ringRow;
+    };
+    palette.MouseColor1(kLeftColor);
+    palette.MouseColor2(kRightColor);
+    palette.Show();
+    for (const Pick& p :
+         {Pick{1, 37, 37, kRightColor, 3, 6}, Pick{2, 50, 37, 50, 3, 6}, Pick{1, 2, 2, 50, 1, 3},
+          Pick{2, 37, 2, 37, 1, 3}, Pick{4, 9, 2, 37, 1, 3}}) {
+        SCOPED_TRACE(p.index);
+        palette.TakeColor(p.button, p.index);
+        EXPECT_EQ(palette.MouseColor1(), p.left);
+        EXPECT_EQ(palette.MouseColor2(), p.right);
+        EXPECT_EQ(At(50, 16), palette.GetRGB(p.left));  // inside the inner box
+        EXPECT_EQ(At(5, 3), palette.GetRGB(p.right));
+        EXPECT_EQ(BlackOnGridLines(), RingAround(p.ringColumn, p.ringRow));
+    }
+}
+
 TEST_F(PalettePanelTest, ColourSettersRedrawTheIndicatorAtOnce) {
     palette.MouseColor1(37);
     EXPECT_EQ(At(50, 16), palette.GetRGB(37));

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace tessarine {
@@ -99,7 +102,40 @@ TEST_F(FileServiceTest, FailedReplaceKeepsTheOldContent) {
     EXPECT_EQ(FilesInFolder(), 1u);
 }
 
-#ifndef _WIN32
+// A program that reads the file and lets it go soon, as a viewer or a virus scanner does, does
+// not make the write fail: on Windows, where it blocks the replace, the replace is tried again.
+TEST_F(FileServiceTest, AFileHeldOpenForAMomentIsStillReplaced) {
+    FileService::WriteBinaryFile(folder / "a.bin", "old");
+    auto holder = std::make_unique<std::ifstream>(folder / "a.bin", std::ios::binary);
+    ASSERT_TRUE(holder->is_open());
+    std::thread letGo([&holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        holder.reset();
+    });
+    FileService::WriteBinaryFile(folder / "a.bin", "new");
+    letGo.join();
+    EXPECT_EQ(FileService::ReadBinaryFile(folder / "a.bin"), "new");
+    EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+#ifdef _WIN32
+TEST_F(FileServiceTest, AFileHeldOpenByAnotherProgramIsKeptWholeWithAClearMessage) {
+    FileService::WriteBinaryFile(folder / "a.bin", "old");
+    std::ifstream holder(folder / "a.bin", std::ios::binary);
+    ASSERT_TRUE(holder.is_open());
+    try {
+        FileService::WriteBinaryFile(folder / "a.bin", "new");
+        FAIL() << "expected an error";
+    } catch (const std::runtime_error& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("a.bin\": another program has it open"), std::string::npos)
+            << message;
+    }
+    holder.close();
+    EXPECT_EQ(FileService::ReadBinaryFile(folder / "a.bin"), "old");
+    EXPECT_EQ(FilesInFolder(), 1u);
+}
+#else
 TEST_F(FileServiceTest, WritingThroughALinkKeepsTheLink) {
     fs::create_directories(folder / "real");
     FileService::WriteBinaryFile(folder / "real" / "a.bin", "old");
@@ -119,6 +155,30 @@ TEST_F(FileServiceTest, ReplacedFileKeepsItsPermissions) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 #endif
+
+// A rename replaces a read-only file wherever the folder allows it; the write refuses first.
+TEST_F(FileServiceTest, AFileWhosePermissionsDenyWritingIsNotReplaced) {
+    using fs::perms;
+    for (const perms mode :
+         {perms::owner_read, perms::owner_read | perms::group_read | perms::others_read}) {
+        FileService::WriteBinaryFile(folder / "a.bin", "kept");
+        fs::permissions(folder / "a.bin", mode);
+        EXPECT_FALSE(FileService::MayReplace(folder / "a.bin"));
+        try {
+            FileService::WriteBinaryFile(folder / "a.bin", "lost");
+            ADD_FAILURE() << "a read-only file was replaced";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("a.bin\": the file is read-only"),
+                      std::string::npos)
+                << error.what();
+        }
+        EXPECT_EQ(FileService::ReadBinaryFile(folder / "a.bin"), "kept");
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);  // no temporary left
+        fs::permissions(folder / "a.bin", perms::owner_all);
+    }
+    EXPECT_TRUE(FileService::MayReplace(folder / "a.bin"));
+    EXPECT_TRUE(FileService::MayReplace(folder / "missing.bin"));
+}
 
 }  // namespace
 }  // namespace tessarine

@@ -1,19 +1,26 @@
 // The editor's whole job on the real window, driven by the window system's events: open the demo
-// game folder, paint a stroke into a tile, put a tile into a tile-map frame, save, open again.
+// game folder, paint a stroke into a tile, put a tile into a tile-map frame, save, open again;
+// and a JPEG picture in colours off the palette imported, saved and opened again.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/MainForm.h"
 #include "app/VariableModule.h"
@@ -78,9 +85,39 @@ QPointF EditPixel(const MainForm& Form, int Cell, int X, int Y) {
     return {cell.X + Form.EditZoom * (X - 0.5), cell.Y + Form.EditZoom * (Y - 0.5)};
 }
 
+// Answers the dialogs as a user would while they are up: types File into the file picker, and
+// reads and closes the message box that follows.
+class UserAnswers {
+  public:
+    explicit UserAnswers(QString File) {
+        QObject::connect(&Timer_, &QTimer::timeout, [this, File] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* picker = qobject_cast<QFileDialog*>(modal)) {
+                if (auto* edit = picker->findChild<QLineEdit*>("fileNameEdit")) {
+                    edit->setText(File);
+                    static_cast<QDialog*>(picker)->accept();
+                }
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                Shown_.push_back(box->text().toStdString());
+                box->accept();
+            }
+        });
+        Timer_.start(10);
+    }
+    const std::vector<std::string>& Shown() const { return Shown_; }
+
+  private:
+    QTimer Timer_;
+    std::vector<std::string> Shown_;
+};
+
 class QtEditorEndToEndTest : public ::testing::Test {
   protected:
-    QtEditorEndToEndTest() : folder(fs::temp_directory_path() / "tessarine-qt-end-to-end") {
+    // A folder of each test's own: CTest runs the tests side by side.
+    QtEditorEndToEndTest()
+        : folder(fs::temp_directory_path() /
+                 (std::string("tessarine-qt-end-to-end-") +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
         fs::remove_all(folder);
         DemoGameFolder().Write(folder);
     }
@@ -159,6 +196,52 @@ TEST_F(QtEditorEndToEndTest, APaintedStrokeAndADroppedTileSurviveSavingAndOpenin
     QApplication::processEvents();
     EXPECT_EQ(Tiles->Tile(kTile), paintedTile);
     EXPECT_EQ(TileMaps->Tile(kMap, 1, 2, 1), kDropped - 1);
+    form.Form().Unload();
+}
+
+TEST_F(QtEditorEndToEndTest, AJpegInColoursOffThePaletteIsImportedSavedAndOpenedAgain) {
+    // Two rows of tiles in smooth colours of every hue, which the palette does not hold.
+    QImage picture(256, 32, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.setPixel(x, y, qRgb(x, 255 - x / 2, 37 + 6 * y));
+        }
+    }
+    const fs::path file = folder / "art.jpg";
+    ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "JPEG", 90));
+
+    std::vector<std::string> imported;
+    {
+        QtPlatform platform;
+        MainForm form(platform, folder.string());
+        form.Show();
+        QApplication::processEvents();
+        const UserAnswers answers(QString::fromStdString(file.string()));
+        TriggerCommand(platform, "Import &artwork ...");
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_EQ(answers.Shown()[0].rfind("Imported 32 tiles.\n", 0), 0u) << answers.Shown()[0];
+        EXPECT_NE(answers.Shown()[0].find(" took the nearest palette color"), std::string::npos);
+        ASSERT_EQ(Tiles->Count(), 32);
+        for (std::int16_t t = 1; t <= Tiles->Count(); ++t) {
+            EXPECT_LE(Tiles->ColorCount(t), 16) << t;
+            EXPECT_NE(Tiles->GetPixel(t, 1, 1), 0) << t;  // every pixel opaque: no background
+            imported.push_back(Tiles->Tile(t));
+        }
+        EXPECT_EQ(form.SelectedTile, 1);
+        TriggerCommand(platform, "&Save");
+        QApplication::processEvents();
+        EXPECT_EQ(answers.Shown().size(), 1u);  // saved without a word
+        form.Form().Unload();
+    }
+
+    QtPlatform platform;
+    MainForm form(platform, folder.string());
+    form.Show();
+    QApplication::processEvents();
+    ASSERT_EQ(Tiles->Count(), 32);
+    for (std::int16_t t = 1; t <= Tiles->Count(); ++t) {
+        EXPECT_EQ(Tiles->Tile(t), imported[static_cast<std::size_t>(t - 1)]) << t;
+    }
     form.Form().Unload();
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/FileService.h"
+#include "platform/Utf8Path.h"
 #include "platform/qt/QtDialogs.h"
 
 namespace tessarine {
@@ -57,7 +58,7 @@ class DialogAnswer {
 TEST(QtFileDialogsTest, ThePickersGiveTheChosenFileOrNothing) {
     QTemporaryDir folder;
     const std::string existing = folder.filePath("sheet.png").toStdString();
-    FileService::WriteBinaryFile(existing, "x");
+    FileService::WriteBinaryFile(Utf8Path::ToPath(existing), "x");
     const std::string fresh = folder.filePath("new.png").toStdString();
     const Picker save = [](QtDialogs& d, const std::string& s) {
         return d.ChooseFileToSave("Export", s, "", "png");

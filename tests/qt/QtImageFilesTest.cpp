@@ -10,6 +10,7 @@
 
 #include "platform/FileService.h"
 #include "platform/ScreenColor.h"
+#include "platform/Utf8Path.h"
 
 namespace tessarine {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(QtImageFilesTest, WritesAnEightBitIndexedPngThatReadsBackTheSame) {
     files.WritePng(path, image);
 
     // The header says 8 bits per pixel with a palette; the palette chunk holds all 256 colours.
-    const std::string bytes = FileService::ReadBinaryFile(path);
+    const std::string bytes = FileService::ReadBinaryFile(Utf8Path::ToPath(path));
     ASSERT_EQ(bytes.substr(1, 3), "PNG");
     ASSERT_EQ(bytes.substr(12, 4), "IHDR");
     EXPECT_EQ(bytes[24], 8);
@@ -92,9 +93,48 @@ TEST_F(QtImageFilesTest, ReadsImagesWithoutATableAsExactColours) {
     }
 }
 
+TEST_F(QtImageFilesTest, ReadsPicturesOfAnyFormatWithTheirTransparency) {
+    QImage source(4, 2, QImage::Format_ARGB32);
+    const QRgb colours[] = {qRgb(200, 0, 0),       qRgba(10, 20, 30, 0), qRgba(0, 200, 0, 127),
+                            qRgba(0, 0, 200, 128), qRgb(255, 255, 255),  qRgb(0, 0, 0),
+                            qRgb(200, 0, 0),       qRgb(0, 0, 200)};
+    for (int p = 0; p < 8; ++p) {
+        source.setPixel(p % 4, p / 4, colours[p]);
+    }
+    const std::string png = PathOf("art.png");
+    ASSERT_TRUE(source.save(QString::fromStdString(png), "PNG"));
+    const PixelImage withAlpha = files.ReadAnyFormat(png);
+    ASSERT_EQ(withAlpha.Alpha.size(), 8u);
+    for (int p = 0; p < 8; ++p) {
+        EXPECT_EQ(withAlpha.Alpha[p], qAlpha(colours[p])) << "pixel " << p;
+    }
+    EXPECT_EQ(files.Read(png).Alpha, withAlpha.Alpha);  // the sheet reader has it too
+
+    // A JPEG (Qt writes no GIF to test with): only the picture reader takes it, and it has
+    // no transparency.
+    const std::string jpeg = PathOf("art.jpg");
+    ASSERT_TRUE(
+        source.convertToFormat(QImage::Format_RGB32).save(QString::fromStdString(jpeg), "JPEG"));
+    const PixelImage fromJpeg = files.ReadAnyFormat(jpeg);
+    EXPECT_EQ(fromJpeg.Width, 4);
+    EXPECT_EQ(fromJpeg.Height, 2);
+    EXPECT_FALSE(fromJpeg.Indexed);
+    EXPECT_TRUE(fromJpeg.Alpha.empty());
+    EXPECT_THROW(files.Read(jpeg), std::runtime_error);
+    const std::string text = PathOf("notes.txt");
+    FileService::WriteBinaryFile(std::filesystem::path(text), "not an image");
+    try {
+        files.ReadAnyFormat(text);
+        ADD_FAILURE() << "a text was read";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "\"" + text + "\" is not an image in a format this program can read.");
+    }
+}
+
 TEST_F(QtImageFilesTest, RefusesFilesThatAreNoPngOrBmpImageNamingTheFile) {
     const std::string text = PathOf("notes.png");
-    FileService::WriteBinaryFile(text, "not an image");
+    FileService::WriteBinaryFile(Utf8Path::ToPath(text), "not an image");
     const std::string missing = PathOf("missing.png");
     for (const std::string& path : {text, missing}) {
         try {

@@ -67,7 +67,8 @@ TEST_F(QtSurfaceDragTest, TakesThisProgramsDragWithSurfaceCoordinates) {
     Handle();
     const std::unique_ptr<QMimeData> data(QtSurface::NewDragData());
     EXPECT_TRUE(DragAcross(*data));
-    EXPECT_EQ(events, (std::vector<DragEvent>{{'o', 30, 40}, {'d', 31.5f, 41}}));
+    // The drop at 31.5 lies in surface pixel 31: the handler gets the pixel under the pointer.
+    EXPECT_EQ(events, (std::vector<DragEvent>{{'o', 30, 40}, {'d', 31, 41}}));
 }
 
 TEST_F(QtSurfaceDragTest, RefusesDragsFromOtherProgramsAndSurfacesWithoutHandlers) {

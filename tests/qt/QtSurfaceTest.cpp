@@ -9,6 +9,8 @@
 #include <QRegion>
 #include <QWidget>
 
+#include "platform/BlockColors.h"
+#include "platform/IndexBlock.h"
 #include "platform/ScreenColor.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtTextPainter.h"
@@ -134,6 +136,29 @@ TEST(QtSurfaceTest, TextUsesTahomaOrTheDefaultSansSerifAtElevenPixels) {
         }
     }
     EXPECT_TRUE(red);
+}
+
+// A block is one run of drawing: one repaint of the rectangle it covers on the canvas, the
+// part over the edge left out.
+TEST(QtSurfaceTest, ABlockRepaintsTheRectangleItCoversInsideTheCanvas) {
+    QtTextPainter text;
+    QtSurface surface(nullptr, false, text, nullptr, ScreenColor(240, 240, 240));
+    surface.Width(40);
+    surface.Height(30);
+    surface.FrameWidget()->show();
+    LetEventsThrough();
+    PaintRecorder recorder;
+    surface.CanvasWidget()->installEventFilter(&recorder);
+
+    BlockColors colors;
+    colors.Color(7, ScreenColor(255, 0, 0));
+    const unsigned char indices[] = {7, 0, 7, 0, 7, 0};
+    surface.DrawBlock(34, 20, IndexBlock{indices, 3, 2, 3}, colors, 3);  // 9 x 6, 3 columns out
+    LetEventsThrough();
+    EXPECT_EQ(recorder.Paints, 1);
+    EXPECT_EQ(recorder.Painted, QRegion(34, 20, 6, 6));
+    EXPECT_EQ(surface.Image().Pixel(36, 22), ScreenColor(255, 0, 0));
+    EXPECT_EQ(surface.Image().Pixel(37, 22), ScreenColor(0, 0, 0));
 }
 
 }  // namespace

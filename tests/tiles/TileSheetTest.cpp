@@ -254,6 +254,40 @@ TEST_F(TileSheetTest, RefusesASheetItCannotTakeNamingTheFaultAndWhere) {
     }
 }
 
+// What the image's header states decides these, so a reader can refuse an image before decoding
+// it: every row holds a tile, so 33 rows hold at least 513.
+TEST_F(TileSheetTest, TheStatedSizeAloneRefusesASheetBeyondTheTileFile) {
+    struct Case {
+        std::int32_t width;
+        std::int32_t height;
+        const char* message;  // "" when the size is taken
+    };
+    const Case cases[] = {
+        {256, 16, ""},
+        {256, 32 * 16, ""},  // up to 512 tiles, 497 at least: decoding decides
+        {256, 33 * 16,
+         "The sheet holds at least 513 tiles, more than the 511 a tile set can hold: tile 512 "
+         "is the first too many."},
+        {256, 2000000 * 16,
+         "The sheet holds at least 31999985 tiles, more than the 511 a tile set can hold"},
+        {60000, 60000, "The image is 60000 pixels wide; a tile sheet is 256 pixels wide"},
+        {256, 40, "The image is 40 pixels high; a tile sheet is a whole number of rows"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        if (*c.message == '\0') {
+            EXPECT_NO_THROW(TileSheet::CheckSize(c.width, c.height));
+            continue;
+        }
+        try {
+            TileSheet::CheckSize(c.width, c.height);
+            ADD_FAILURE() << "taken";
+        } catch (const TileSheetError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(c.message));
+        }
+    }
+}
+
 TEST_F(TileSheetTest, ExportRefusesAnEmptySet) {
     EXPECT_THROW(TileSheet::Export(TilesClass(), palette), TileSheetError);
 }

@@ -138,6 +138,67 @@ TEST_F(DragDropTest, ADragStartsOnlyWithTheLeftButtonOnATileInTileMapMode) {
     }
 }
 
+// A quick flick reaches its first move beyond the pressed tile: the press decides what goes.
+TEST_F(DragDropTest, ADragTakesTheTileUnderThePress) {
+    struct Case {
+        const char* name;
+        float pressX, pressY;  // no press when negative
+        float moveX, moveY;
+        std::int16_t dragged;  // 0: no drag
+    };
+    const Case cases[] = {
+        {"pressed on tile 10, first move over tile 11", 22, 22, 40, 22, 10},
+        {"pressed on tile 10, first move below the tiles", 33, 33, 33, 95, 10},
+        {"pressed below the tiles, moved onto tile 10", 5, 90, 22, 22, 0},
+        {"no press seen: the tile under the move", -1, -1, 40, 22, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.SelectedTileMap = kTwoByTwoMap;  // the last case's release selected a tile
+        form.SelectedTile = 0;
+        form.DragTile = 0;
+        const int dragsBefore = Viewer().DragsStarted();
+        if (c.pressX >= 0) {
+            Viewer().MouseDown(1, 0, c.pressX, c.pressY);
+        }
+        Viewer().MouseMove(1, 0, c.moveX, c.moveY);
+        EXPECT_EQ(Viewer().DragsStarted() - dragsBefore, c.dragged == 0 ? 0 : 1);
+        EXPECT_EQ(form.DragTile, c.dragged);
+        Viewer().MouseUp(1, 0, c.moveX, c.moveY);
+    }
+}
+
+// The frame view shows the frame's 2 x 2 cells of 16 pixels centred in its image band (rows 16
+// to 63): a drop on one acts as a drop on the same cell of the edit view.
+TEST_F(DragDropTest, ADropOnACellOfTheFrameViewActsAsOnTheSameCellOfTheEditView) {
+    const float left = static_cast<float>((FrameView().InnerWidth() - 32) / 2);
+    const float top = 16 + 8;
+    struct Case {
+        float x, y;
+        int changedCell;  // 1..4 in frame 3, 0 for none
+    };
+    const Case cases[] = {
+        {left, top, 1},     {left + 16, top, 2}, {left + 15, top + 16, 3}, {left + 31, top + 31, 4},
+        {left - 1, top, 0}, {left + 32, top, 0}, {left, top + 32, 0},      {left + 20, top - 1, 0},
+    };
+    const std::vector<int> before = MapCells();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        TileMaps->Decompress(MapFileWithTwoByTwoFrames(4));
+        LayOut(300, 50, 10, 2, 2, {32, 33, 34, 35});
+        form.DragTile = 37;
+        FrameView().DragOver(c.x, c.y);
+        EXPECT_EQ(form.DropCell, c.changedCell);  // outlined in the edit view
+        FrameView().Drop(c.x, c.y);
+        std::vector<int> expected = before;
+        if (c.changedCell != 0) {
+            expected[static_cast<std::size_t>(8 + c.changedCell - 1)] = 36;  // tile 37 is 36
+        }
+        EXPECT_EQ(MapCells(), expected);
+        EXPECT_EQ(form.DropCell, 0);
+    }
+}
+
 TEST_F(DragDropTest, ADropOnTheTileViewSelectsThatTileWithoutOutliningIt) {
     form.TileMapMenu().Enabled(true);
     form.AddHighlight(33);

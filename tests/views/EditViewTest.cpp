@@ -420,5 +420,48 @@ TEST(EditViewTest, RedrawsOnePixelExactlyAsTheWholePictureDrawsIt) {
     }
 }
 
+// Clearing asked for leaves no mark anywhere in the free area, margins and gaps included, and
+// none outside it.
+TEST(EditViewTest, AClearLeavesThePictureOnAPlainAreaAndTheColumnAndPanelAlone) {
+    struct Case {
+        const char* name;
+        std::int16_t map;  // 0: tile 5
+        int freeWidth;
+        int freeHeight;
+    };
+    const Case cases[] = {
+        {"tile in a wide area", 0, 400, 300},
+        {"3 x 3 frame in a tall area", 11, 300, 400},
+        {"3 x 2 frame with margins on all sides", 21, 401, 333},
+        {"3 x 3 frame at zoom 1", 11, 60, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditViewFixture f(c.freeWidth, c.freeHeight);
+        UseNineTilesAndMaps();
+        if (c.map == 0) {
+            f.SelectTile(5);
+        } else {
+            f.SelectFrame(c.map, 2);
+        }
+        f.View().DrawEditView(false);
+        f.Surface().FilledRectangle(kColumnWidth, 0, f.Image().Width() - kPanelWidth - 1,
+                                    f.Image().Height(), kFace);
+        f.View().DrawEditView(false);
+        const Raster expected = f.Image();
+
+        f.Surface().FilledRectangle(0, 0, f.Image().Width() - 1, f.Image().Height() - 1,
+                                    ScreenColor(1, 2, 3));
+        f.View().DrawEditView(true);
+        for (int y = 0; y < f.Image().Height(); ++y) {
+            for (int x = 0; x < f.Image().Width(); ++x) {
+                const bool free = x >= kColumnWidth && x < f.Image().Width() - kPanelWidth;
+                ASSERT_EQ(f.Image().Pixel(x, y), free ? expected.Pixel(x, y) : ScreenColor(1, 2, 3))
+                    << x << ", " << y;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tessarine::testing

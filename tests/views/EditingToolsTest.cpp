@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ class EditingToolsTest : public EditLayoutFixture {
         return WindowPixel(CornerX(X, Cell), CornerY(Y, Cell));
     }
 
+    void Press(std::int16_t Button, float X, float Y) { Window().MouseDown(Button, 0, X, Y); }
     void Move(std::int16_t Button, float X, float Y) { Window().MouseMove(Button, 0, X, Y); }
     void Release(std::int16_t Button, float X, float Y) { Window().MouseUp(Button, 0, X, Y); }
 
@@ -121,6 +123,55 @@ TEST_F(EditingToolsTest, APenDragPaintsEveryPixelPassedOverEvenBetweenSparseMove
     EXPECT_EQ(painted, 16 + 15);  // the row and the diagonal, nothing beside them
     EXPECT_EQ(form.PreviewX, 1);  // the preview follows the pointer, not the filled line
     EXPECT_EQ(form.PreviewY, 16);
+}
+
+// The window system reports the first move of a quick flick far from the press: the stroke
+// still runs from the press point, and a press and release in one place paints that pixel.
+TEST_F(EditingToolsTest, AStrokeRunsFromWhereTheButtonWentDown) {
+    struct Case {
+        const char* name;
+        std::int16_t tool;
+        int before;   // the tile's colour before the stroke
+        int after;    // the colour the stroke leaves
+        int movedTo;  // the pixel column of the only move, 0 for none
+    };
+    const Case cases[] = {
+        {"pen flick", 1, 0, kLeft, 8},
+        {"replacer flick", 2, kLeft, kRight, 8},
+        {"pen press and release", 1, 0, kLeft, 0},
+        {"replacer press and release", 2, kLeft, kRight, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.ActiveTool = c.tool;
+        for (std::int16_t y = 1; y <= 16; ++y) {
+            for (std::int16_t x = 1; x <= 16; ++x) {
+                Tiles->SetPixel(3, x, y, static_cast<std::int16_t>(c.before));
+            }
+        }
+        Press(1, AtX(1), AtY(1));
+        EXPECT_EQ(Tiles->GetPixel(3, 1, 1), c.after);  // at once, as the button goes down
+        const int last = c.movedTo == 0 ? 1 : c.movedTo;
+        if (c.movedTo != 0) {
+            Move(1, AtX(last), AtY(1));
+        }
+        Release(1, AtX(last), AtY(1));
+        std::vector<int> expected(16, c.before);
+        std::fill(expected.begin(), expected.begin() + last, c.after);
+        EXPECT_EQ(Row(3, 1), expected);
+        EXPECT_EQ(Row(3, 2), std::vector<int>(16, c.before));
+    }
+}
+
+TEST_F(EditingToolsTest, TheColourPickActsOnTheReleaseNotOnThePress) {
+    form.ActiveTool = 3;
+    Tiles->SetPixel(3, 2, 2, 7);
+    Press(1, AtX(2), AtY(2));
+    EXPECT_EQ(Palette->MouseColor1(), kLeft);
+    EXPECT_EQ(form.ActiveTool, 3);
+    Release(1, AtX(2), AtY(2));
+    EXPECT_EQ(Palette->MouseColor1(), 7);
+    EXPECT_EQ(form.ActiveTool, 1);
 }
 
 TEST_F(EditingToolsTest, APixelThatHasTheColourIsNotWrittenAgainAndItsTileNotRedrawn) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ViewsTestData.h"
+#include "demo/DemoGameFolder.h"
 #include "platform/MenuItem.h"
 #include "platform/Raster.h"
 #include "tilemaps/TileMapTable.h"
@@ -160,7 +161,7 @@ TEST_F(TileMapViewTest, CentresEveryTitleBelowItsPreview) {
     EXPECT_EQ(printed[2].X, -4);  // wider than the row: starts left of it
 }
 
-TEST_F(TileMapViewTest, ScrollsOneRowPerStepWithoutEventsFromItsOwnReset) {
+TEST_F(TileMapViewTest, ScrollsOneRowPerStepAndARedrawKeepsThePlaceWithoutEvents) {
     SolidTiles(1);
     Maps({});
     form.DrawTileMapList();
@@ -174,11 +175,24 @@ TEST_F(TileMapViewTest, ScrollsOneRowPerStepWithoutEventsFromItsOwnReset) {
     int events = 0;
     Bar().OnChange([&] { ++events; });
     Bar().OnScroll([&] { ++events; });
-    form.DrawTileMapList();
+    form.DrawTileMapList();  // as a new tile set redraws it
     EXPECT_EQ(events, 0);
     EXPECT_EQ(Bar().Tag(), "");
-    EXPECT_EQ(Bar().Value(), 0);
-    EXPECT_EQ(TileMapViewer().Top(), 0);
+    EXPECT_EQ(Bar().Value(), 24);
+    EXPECT_EQ(TileMapViewer().Top(), -1536);
+}
+
+// A preview cell of -1 is a frame the map does not hold, shown as colour 0.
+TEST_F(TileMapViewTest, TheDemoFolderHoldsEveryFrameTheListPreviews) {
+    VariableModule::TileMaps->Decompress(DemoGameFolder().TileMapFile());
+    for (std::int16_t map = 1; map <= 26; ++map) {
+        SCOPED_TRACE(map);
+        const TileMapView::Preview preview = TileMapView::PreviewOf(map);
+        ASSERT_FALSE(preview.Cells.empty());
+        for (const std::int16_t cell : preview.Cells) {
+            EXPECT_GE(cell, 0);
+        }
+    }
 }
 
 TEST_F(TileMapViewTest, AReleaseSelectsTheRowCountedFromYZero) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/MainForm.h"
+#include "app/StatusLine.h"
 #include "platform/MemoryPlatform.h"
 #include "platform/ScreenColor.h"
 
@@ -102,6 +103,30 @@ TEST_F(ToolStripTest, AReleaseInTheStripPicksTheToolOfItsCell) {
 TEST_F(ToolStripTest, TheWindowsReleaseReachesTheStrip) {
     platform.Form().ClientSurface().MouseUp(1, 0, static_cast<float>(W() - 10), 10);
     EXPECT_EQ(form.ActiveTool, 3);
+}
+
+// A pointer moving over the window: over a tool the status line names it and its key; off the
+// tools it gives the last command's report again.
+TEST_F(ToolStripTest, HoveringOverTheStripNamesTheToolInTheStatusLine) {
+    struct Case {
+        double fromRight;  // W - x
+        float y;
+        const char* said;
+    };
+    const Case cases[] = {
+        {10, 10, "Color pick (I)"}, {50, 10, "Color replacer (R)"},
+        {90, 30, "Pen (B)"},        {105, 10, "before"},
+        {50, 31, "before"},         {80, 5, "Pen (B)"},
+        {300, 200, "before"},
+    };
+    form.TheStatusLine().Report("before");
+    const std::int16_t active = form.ActiveTool;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fromRight);
+        platform.Form().ClientSurface().MouseMove(0, 0, static_cast<float>(W() - c.fromRight), c.y);
+        EXPECT_EQ(platform.Form().StatusText(), c.said);
+    }
+    EXPECT_EQ(form.ActiveTool, active);  // hovering picks nothing
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "demo/DemoBuildings.h"
 #include "demo/DemoCanvas.h"
 #include "demo/DemoTerrain.h"
+#include "platform/Utf8Path.h"
 #include "tiles/TilesClass.h"
 
 namespace tessarine {
@@ -82,18 +83,19 @@ TilePlan MakePlan(std::size_t TileCount) {
     }
     plan.AddFrames(1, 6, [](int i) { return DemoTerrain::Crater(i, true); });
     plan.AddFrames(2, 6, [](int i) { return DemoTerrain::Crater(i, false); });
-    plan.AddFrames(3, 3, DemoTerrain::Wreck);
-    plan.AddFrames(4, 4, DemoTerrain::Body);
+    // Every map holds at least the frames its row in the tile map list previews.
+    plan.AddFrames(3, 6, DemoTerrain::Wreck);
+    plan.AddFrames(4, 6, DemoTerrain::Body);
     plan.AddFrames(5, 8, DemoTerrain::Tracks);
     plan.AddFrames(6, 16, DemoTerrain::Wall);
     plan.AddFrames(7, 16, DemoTerrain::Fog);
-    plan.AddFrames(8, 2, DemoTerrain::Concrete);
+    plan.AddFrames(8, 3, DemoTerrain::Concrete);
     plan.AddFrames(10, 3, DemoTerrain::Bloom);
     for (const auto& [map, frames] : kBuildingFrames) {
         plan.AddBuilding(map, frames);
     }
-    plan.AddFrames(23, 8, [](int i) { return DemoBuildings::Turret(i, false); });
-    plan.AddFrames(24, 8, [](int i) { return DemoBuildings::Turret(i, true); });
+    plan.AddFrames(23, 10, [](int i) { return DemoBuildings::Turret(i % 8, false); });
+    plan.AddFrames(24, 10, [](int i) { return DemoBuildings::Turret(i % 8, true); });
     // More ground, as much as the count asks for.
     for (int block = kLandscapeBlocks; plan.Tiles.size() < TileCount; ++block) {
         plan.AddLandscape(
@@ -221,7 +223,7 @@ std::filesystem::path DemoGameFolder::WriteArchive(const std::filesystem::path& 
         archive.Files()->Add(std::move(file));
     }
     const std::filesystem::path path = Folder / "DUNE.PAK";
-    archive.Save(path.string());
+    archive.Save(Utf8Path::FromPath(path));
     return path;
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace tessarine {
 
@@ -13,6 +14,20 @@ void QtDialogs::ShowMessage(MessageIcon Icon, const std::string& Title, const st
                     Owner_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+bool QtDialogs::AskToProceed(const std::string& Title, const std::string& Text,
+                             const std::string& Proceed) {
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(Title),
+                    QString::fromStdString(Text), QMessageBox::NoButton, Owner_);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* proceed =
+        box.addButton(QString::fromStdString(Proceed), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == proceed;
 }
 
 namespace {
@@ -31,10 +46,10 @@ QString FromLocal(const std::string& Path) {
 
 }  // namespace
 
-std::string QtDialogs::ChooseFolder(const std::string& Title) {
+std::string QtDialogs::ChooseFolder(const std::string& Title, const std::string& Start) {
     // Only local folders can be chosen: the dialog offers no other places.
-    return LocalPath(QFileDialog::getExistingDirectory(Owner_, QString::fromStdString(Title),
-                                                       QString(), QFileDialog::ShowDirsOnly));
+    return LocalPath(QFileDialog::getExistingDirectory(
+        Owner_, QString::fromStdString(Title), FromLocal(Start), QFileDialog::ShowDirsOnly));
 }
 
 std::string QtDialogs::ChooseFileToSave(const std::string& Title, const std::string& Start,

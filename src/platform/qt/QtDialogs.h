@@ -13,7 +13,9 @@ class QtDialogs : public Dialogs {
     void Owner(QWidget* vData) { Owner_ = vData; }
 
     void ShowMessage(MessageIcon Icon, const std::string& Title, const std::string& Text) override;
-    std::string ChooseFolder(const std::string& Title) override;
+    bool AskToProceed(const std::string& Title, const std::string& Text,
+                      const std::string& Proceed) override;
+    std::string ChooseFolder(const std::string& Title, const std::string& Start = "") override;
     std::string ChooseFileToSave(const std::string& Title, const std::string& Start,
                                  const std::string& Filter,
                                  const std::string& DefaultSuffix) override;

@@ -10,6 +10,7 @@
 
 #include "platform/FileService.h"
 #include "platform/ScreenColor.h"
+#include "platform/Utf8Path.h"
 
 namespace tessarine {
 namespace {
@@ -18,14 +19,24 @@ std::runtime_error FileError(const std::string& Path, const std::string& Fault) 
     return std::runtime_error("\"" + Path + "\" " + Fault);
 }
 
-QImage Decode(const std::string& Path, const std::string& Bytes) {
+QImage Decode(const std::string& Path, const std::string& Bytes, bool AnyFormat,
+              const ImageFiles::SizeCheck& CheckSize) {
     QByteArray data = QByteArray::fromRawData(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QByteArray format = reader.format();
-    if (format != "png" && format != "bmp") {
+    if (AnyFormat && format.isEmpty()) {
+        throw FileError(Path, "is not an image in a format this program can read.");
+    }
+    if (!AnyFormat && format != "png" && format != "bmp") {
         throw FileError(Path, "is not a PNG or BMP image.");
+    }
+    if (CheckSize) {
+        const QSize stated = reader.size();
+        if (stated.isValid()) {
+            CheckSize(stated.width(), stated.height());
+        }
     }
     QImage image = reader.read();
     if (image.isNull()) {
@@ -56,13 +67,38 @@ void TakeColors(const QImage& Image, PixelImage& Out) {
     }
 }
 
+// How opaque each pixel is, kept only for an image that has transparency.
+void TakeAlpha(const QImage& Image, PixelImage& Out) {
+    if (!Image.hasAlphaChannel()) {
+        return;
+    }
+    const QImage argb = Image.convertToFormat(QImage::Format_ARGB32);
+    Out.Alpha.reserve(static_cast<std::size_t>(Out.Width) * static_cast<std::size_t>(Out.Height));
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            Out.Alpha.push_back(static_cast<std::uint8_t>(qAlpha(row[x])));
+        }
+    }
+}
+
 }  // namespace
 
-PixelImage QtImageFiles::Read(const std::string& Path) {
-    if (!FileService::FileExists(Path)) {
+PixelImage QtImageFiles::Read(const std::string& Path, const SizeCheck& CheckSize) {
+    return ReadImage(Path, false, CheckSize);
+}
+
+PixelImage QtImageFiles::ReadAnyFormat(const std::string& Path, const SizeCheck& CheckSize) {
+    return ReadImage(Path, true, CheckSize);
+}
+
+PixelImage QtImageFiles::ReadImage(const std::string& Path, bool AnyFormat,
+                                   const SizeCheck& CheckSize) {
+    if (!FileService::FileExists(Utf8Path::ToPath(Path))) {
         throw FileError(Path, "does not exist.");
     }
-    QImage image = Decode(Path, FileService::ReadBinaryFile(Path));
+    QImage image =
+        Decode(Path, FileService::ReadBinaryFile(Utf8Path::ToPath(Path)), AnyFormat, CheckSize);
     PixelImage out;
     out.Width = image.width();
     out.Height = image.height();
@@ -72,6 +108,7 @@ PixelImage QtImageFiles::Read(const std::string& Path) {
     if (image.format() == QImage::Format_Mono || image.format() == QImage::Format_MonoLSB) {
         image = image.convertToFormat(QImage::Format_Indexed8);
     }
+    TakeAlpha(image, out);
     if (image.format() == QImage::Format_Indexed8) {
         TakeIndices(image, out);
     } else {
@@ -108,7 +145,8 @@ void QtImageFiles::WritePng(const std::string& Path, const PixelImage& Image) {
         throw FileError(Path, "cannot be written: the PNG could not be made.");
     }
     FileService::WriteBinaryFile(
-        Path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        Utf8Path::ToPath(Path),
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace tessarine

@@ -22,8 +22,19 @@ QtMenuItem::QtMenuItem(QtMenuItem& Menu, const std::string& Caption, const std::
     }
     Command_->setShortcuts(
         QKeySequence::listFromString(QString::fromStdString(Shortcut), QKeySequence::PortableText));
-    QObject::connect(Command_, &QAction::triggered, Command_, [this] { RaiseClick(); });
+    QObject::connect(Command_, &QAction::triggered, Command_, [this] {
+        // Qt turns the mark of a checkable action over by itself; the handler decides it here.
+        Command_->setChecked(Checked_);
+        RaiseClick();
+    });
     Menu.OwnMenu_->addAction(Command_);
+    Menu.Items_.push_back(this);
+    ApplyEnabled();
+}
+
+QtMenuItem::QtMenuItem(QtMenuItem& Menu, const std::string& Caption, EventGuard* Guard)
+    : MenuItem(Guard), Caption_(Caption), Menu_(&Menu) {
+    OwnMenu_ = Menu.OwnMenu_->addMenu(QString::fromStdString(Caption));
     Menu.Items_.push_back(this);
     ApplyEnabled();
 }
@@ -39,11 +50,29 @@ QtMenuItem::~QtMenuItem() {
     delete OwnMenu_.data();
 }
 
+void QtMenuItem::Caption(const std::string& vData) {
+    Caption_ = vData;
+    Action()->setText(QString::fromStdString(vData));
+}
+
 void QtMenuItem::Enabled(bool vData) {
     Enabled_ = vData;
     ApplyEnabled();
-    for (QtMenuItem* item : Items_) {
-        item->ApplyEnabled();
+}
+
+bool QtMenuItem::Visible() const {
+    return Action()->isVisible();
+}
+
+void QtMenuItem::Visible(bool vData) {
+    Action()->setVisible(vData);
+}
+
+void QtMenuItem::Checked(bool vData) {
+    Checked_ = vData;
+    if (Command_) {
+        Command_->setCheckable(true);
+        Command_->setChecked(vData);
     }
 }
 
@@ -51,12 +80,14 @@ QAction* QtMenuItem::Action() const {
     return OwnMenu_ ? OwnMenu_->menuAction() : Command_.data();
 }
 
+bool QtMenuItem::Reachable() const {
+    return Enabled_ && (Menu_ == nullptr || Menu_->Reachable());
+}
+
 void QtMenuItem::ApplyEnabled() {
-    if (OwnMenu_) {
-        OwnMenu_->menuAction()->setEnabled(Enabled_);
-    }
-    if (Command_) {
-        Command_->setEnabled(Enabled_ && (Menu_ == nullptr || Menu_->Enabled_));
+    Action()->setEnabled(Reachable());
+    for (QtMenuItem* item : Items_) {
+        item->ApplyEnabled();
     }
 }
 

@@ -37,4 +37,8 @@ std::unique_ptr<MenuItem> QtPlatform::NewMenuItem(MenuItem& Menu, const std::str
                                         &Guard_);
 }
 
+std::unique_ptr<MenuItem> QtPlatform::NewSubMenu(MenuItem& Menu, const std::string& Caption) {
+    return std::make_unique<QtMenuItem>(dynamic_cast<QtMenuItem&>(Menu), Caption, &Guard_);
+}
+
 }  // namespace tessarine

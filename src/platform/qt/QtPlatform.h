@@ -2,9 +2,11 @@
 
 #include "platform/EventGuard.h"
 #include "platform/Platform.h"
+#include "platform/qt/QtDataFolder.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtImageFiles.h"
 #include "platform/qt/QtScreen.h"
+#include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtSystemColors.h"
 #include "platform/qt/QtTextPainter.h"
 #include "platform/qt/QtWindow.h"
@@ -22,6 +24,8 @@ class QtPlatform : public Platform {
     Dialogs& TheDialogs() override { return Dialogs_; }
     const SystemColors& TheSystemColors() const override { return Colors_; }
     ImageFiles& TheImageFiles() override { return Images_; }
+    DataFolder& TheDataFolder() override { return Data_; }
+    SettingsStore& TheSettings() override { return Settings_; }
 
     std::unique_ptr<Surface> NewSurface(Surface& Parent, bool Framed) override;
     std::unique_ptr<ScrollBar> NewScrollBar(Surface& Parent,
@@ -30,6 +34,7 @@ class QtPlatform : public Platform {
     std::unique_ptr<MenuItem> NewMenu(const std::string& Caption) override;
     std::unique_ptr<MenuItem> NewMenuItem(MenuItem& Menu, const std::string& Caption,
                                           const std::string& Shortcut) override;
+    std::unique_ptr<MenuItem> NewSubMenu(MenuItem& Menu, const std::string& Caption) override;
 
     QtWindow& Form() { return Window_; }
 
@@ -41,6 +46,8 @@ class QtPlatform : public Platform {
     QtSystemColors Colors_;
     QtWindow Window_;
     QtImageFiles Images_;
+    QtDataFolder Data_;
+    QtSettingsStore Settings_;
 };
 
 }  // namespace tessarine

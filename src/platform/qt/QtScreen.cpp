@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 namespace tessarine {
 
@@ -16,6 +17,10 @@ double QtScreen::Width() const {
 
 double QtScreen::Height() const {
     return QGuiApplication::primaryScreen()->geometry().height();
+}
+
+std::int16_t QtScreen::WheelScrollLines() const {
+    return static_cast<std::int16_t>(std::clamp(QApplication::wheelScrollLines(), 0, 100));
 }
 
 void QtScreen::MousePointer(PointerShape vData) {

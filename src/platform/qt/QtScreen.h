@@ -5,7 +5,7 @@
 namespace tessarine {
 
 // The primary screen, in device-independent pixels; the busy pointer is the application's
-// override cursor.
+// override cursor; the wheel setting is the application's.
 class QtScreen : public Screen {
   public:
     ~QtScreen() override;
@@ -14,6 +14,7 @@ class QtScreen : public Screen {
     double Height() const override;
     PointerShape MousePointer() const override { return Pointer_; }
     void MousePointer(PointerShape vData) override;
+    std::int16_t WheelScrollLines() const override;
 
   private:
     PointerShape Pointer_ = PointerShape::Default;

@@ -132,8 +132,25 @@ void QtSurface::MouseMoved(std::int16_t Button, std::int16_t Shift, float X, flo
     RaiseMouseMove(Button, Shift, X, Y);
 }
 
+void QtSurface::MousePressed(std::int16_t Button, std::int16_t Shift, float X, float Y) {
+    LastMouse_ = QPointF(X, Y);
+    RaiseMouseDown(Button, Shift, X, Y);
+}
+
 void QtSurface::MouseReleased(std::int16_t Button, std::int16_t Shift, float X, float Y) {
     RaiseMouseUp(Button, Shift, X, Y);
+}
+
+bool QtSurface::MouseWheeled(int Delta, std::int16_t Shift, float X, float Y) {
+    if (!TakesWheel()) {
+        return false;
+    }
+    RaiseMouseWheel(Delta, Shift, X, Y);
+    return true;
+}
+
+void QtSurface::MouseLeft() {
+    RaiseMouseLeave();
 }
 
 // The caller is an input handler; QDrag::exec runs the event loop until the drop, so the drop

@@ -79,7 +79,11 @@ class QtSurface : public RasterSurface {
     void CanvasResized();
     void Paint(QWidget& Canvas, const QRect& Region);
     void MouseMoved(std::int16_t Button, std::int16_t Shift, float X, float Y);
+    void MousePressed(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void MouseReleased(std::int16_t Button, std::int16_t Shift, float X, float Y);
+    // False when the surface has no use for the wheel, so that its parent may have it.
+    bool MouseWheeled(int Delta, std::int16_t Shift, float X, float Y);
+    void MouseLeft();
     // Whether a drag carrying Data may be dropped here: one of this program's, on a surface
     // that handles drops.
     bool TakesDrag(const QMimeData* Data) const;

@@ -27,4 +27,8 @@ std::int32_t QtSystemColors::ButtonText() const {
     return PaletteColor(QPalette::ButtonText);
 }
 
+std::int32_t QtSystemColors::Highlight() const {
+    return PaletteColor(QPalette::Highlight);
+}
+
 }  // namespace tessarine

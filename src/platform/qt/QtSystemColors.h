@@ -10,6 +10,7 @@ class QtSystemColors : public SystemColors {
     std::int32_t ButtonFace() const override;
     std::int32_t ButtonShadow() const override;
     std::int32_t ButtonText() const override;
+    std::int32_t Highlight() const override;
 };
 
 }  // namespace tessarine

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/qt/WindowKeyFilter.h"
+
 namespace tessarine {
 namespace {
 
@@ -25,6 +27,9 @@ QtWindow::QtWindow(const TextPainter& Text, EventGuard* Guard, std::int32_t Back
     Widget_->setCentralWidget(Client_->FrameWidget());
     StatusLabel_ = new QLabel(Widget_);
     Widget_->statusBar()->addWidget(StatusLabel_, 1);
+    // Owned by the window widget, so it goes with it.
+    new WindowKeyFilter(
+        Widget_, [this](KeyCode Key, std::int16_t Shift) { return RaiseKeyDown(Key, Shift); });
     Client_->OnInnerResize([this] {
         if (Widget_->isVisible()) {
             RaiseResize();
@@ -48,6 +53,16 @@ std::string QtWindow::Caption() const {
 }
 void QtWindow::Caption(const std::string& vData) {
     Widget_->setWindowTitle(QString::fromStdString(vData));
+}
+
+std::pair<int, int> QtWindow::MinimumClientSize() const {
+    const QSize size = Client_->FrameWidget()->minimumSize();
+    return {size.width(), size.height()};
+}
+
+// The window's own minimum then follows from its menu bar, status bar and frame.
+void QtWindow::MinimumClientSize(int Width, int Height) {
+    Client_->FrameWidget()->setMinimumSize(Width, Height);
 }
 
 std::string QtWindow::StatusText() const {

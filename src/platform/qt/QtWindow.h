@@ -16,7 +16,8 @@ class TextPainter;
 // The main window on the screen: a QMainWindow whose central widget is the client surface.
 // Placement is in device-independent pixels, the unit of the screen size. Resize events are
 // raised when the shown client area changes size, when the window is shown, and when it is
-// minimized or comes back from minimized (which leaves the client size alone).
+// minimized or comes back from minimized (which leaves the client size alone). Key presses
+// come from whichever of its controls has the focus.
 class QtWindow : public Window {
   public:
     QtWindow(const TextPainter& Text, EventGuard* Guard, std::int32_t BackColor);
@@ -45,6 +46,8 @@ class QtWindow : public Window {
     void Show() override;
     void Unload() override;
     void ProcessPendingEvents() override;
+    std::pair<int, int> MinimumClientSize() const override;
+    void MinimumClientSize(int Width, int Height) override;
     std::string StatusText() const override;
     void StatusText(const std::string& vData) override;
 

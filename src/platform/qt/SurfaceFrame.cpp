@@ -1,6 +1,9 @@
 #include "platform/qt/SurfaceFrame.h"
 
+#include <QEnterEvent>
+
 #include "platform/qt/QtSurface.h"
+#include "platform/qt/SurfaceCanvas.h"
 
 namespace tessarine {
 
@@ -16,6 +19,13 @@ SurfaceFrame::SurfaceFrame(QtSurface& Owner, QWidget* Parent, bool Framed)
 void SurfaceFrame::resizeEvent(QResizeEvent* Event) {
     QFrame::resizeEvent(Event);
     Owner_.FrameResized();
+}
+
+void SurfaceFrame::enterEvent(QEnterEvent* Event) {
+    QFrame::enterEvent(Event);
+    if (auto* parent = dynamic_cast<SurfaceCanvas*>(parentWidget())) {
+        parent->Owner().MouseLeft();
+    }
 }
 
 }  // namespace tessarine
