@@ -37,6 +37,7 @@ class ScriptedDialogs : public Dialogs {
     void ForgetAnswers() {
         Answers_.clear();
         FileAnswers_.clear();
+        QuestionAnswers_.clear();
     }
 
     // The next question gets Proceed: true for the user going on, false for cancelling.

@@ -59,7 +59,7 @@ TEST(SoakActionTest, ALineReadsBackIntoTheSameAction) {
     action.Command = "Save &to ...";
     EXPECT_EQ(SoakAction::Parse(action.Describe()).Describe(),
               "5 3 2 4095 -9.75 1207.25 0.5 0 Save &to ...");
-    EXPECT_THROW(SoakAction::Parse("9 0 0 0 0 0 0 0"), std::invalid_argument);
+    EXPECT_THROW(SoakAction::Parse("99 0 0 0 0 0 0 0"), std::invalid_argument);
     EXPECT_THROW(SoakAction::Parse("1 2"), std::invalid_argument);
 }
 

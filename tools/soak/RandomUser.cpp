@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/KeyCode.h"
 #include "platform/MemoryScrollBar.h"
 
 namespace tessarine::soak {
@@ -14,11 +15,20 @@ struct Weight {
     int Share;
 };
 constexpr std::array kWeights{
-    Weight{ActionKind::Move, 55},    Weight{ActionKind::Release, 14},
-    Weight{ActionKind::DragTile, 4}, Weight{ActionKind::ScrollDrag, 5},
-    Weight{ActionKind::Tick, 10},    Weight{ActionKind::Menu, 10},
-    Weight{ActionKind::Resize, 2},
+    Weight{ActionKind::Move, 50},      Weight{ActionKind::Press, 8},
+    Weight{ActionKind::Release, 10},   Weight{ActionKind::DragTile, 4},
+    Weight{ActionKind::ScrollDrag, 4}, Weight{ActionKind::Tick, 10},
+    Weight{ActionKind::Menu, 10},      Weight{ActionKind::Resize, 2},
+    Weight{ActionKind::Wheel, 4},      Weight{ActionKind::Leave, 2},
+    Weight{ActionKind::Key, 6},
 };
+
+// The keys a user presses: the navigation keys, the tool keys and the colour swap, and a letter
+// the window does nothing with.
+constexpr std::array kKeys{KeyCode::PageUp, KeyCode::PageDown, KeyCode::End,   KeyCode::Home,
+                           KeyCode::Left,   KeyCode::Up,       KeyCode::Right, KeyCode::Down,
+                           KeyCode::B,      KeyCode::R,        KeyCode::I,     KeyCode::X,
+                           KeyCode::Q};
 
 }  // namespace
 
@@ -42,7 +52,12 @@ SoakAction RandomUser::Next(SoakWorld& World) {
             switch (weight.Kind) {
                 case ActionKind::Move:
                 case ActionKind::Release:
+                case ActionKind::Press:
+                case ActionKind::Wheel:
+                case ActionKind::Leave:
                     return PointerAction(World, weight.Kind);
+                case ActionKind::Key:
+                    return KeyAction();
                 case ActionKind::DragTile:
                     return DragAction(World);
                 case ActionKind::ScrollDrag:
@@ -69,15 +84,29 @@ SoakAction RandomUser::PointerAction(SoakWorld& World, ActionKind Kind) {
     SoakAction action = SoakAction::Of(Kind, static_cast<std::uint8_t>(target));
     action.X = Coordinate(surface.Width());
     action.Y = Coordinate(surface.Height());
-    if (Kind == ActionKind::Move) {
-        if (Below(6) == 0) {
-            static constexpr std::array<std::int16_t, 4> kButtons{0, 1, 2, 3};
-            HeldButton_ = kButtons[static_cast<std::size_t>(Below(4))];
-        }
-        action.Button = HeldButton_;
-    } else {
-        action.Button = HeldButton_ != 0 ? HeldButton_ : static_cast<std::int16_t>(1 + Below(2));
-        HeldButton_ = 0;
+    switch (Kind) {
+        case ActionKind::Move:
+            if (Below(12) == 0) {
+                HeldButton_ = static_cast<std::int16_t>(Below(4));  // a press the window missed
+            }
+            action.Button = HeldButton_;
+            break;
+        case ActionKind::Press:
+            HeldButton_ = static_cast<std::int16_t>(1 + Below(2));
+            action.Button = HeldButton_;
+            break;
+        case ActionKind::Wheel:
+            // Whole notches mostly, now and then a touchpad's small steps, either way.
+            action.A =
+                (Below(4) == 0 ? 1 + Below(60) : 120 * (1 + Below(3))) * (Below(2) == 0 ? 1 : -1);
+            break;
+        case ActionKind::Leave:
+            break;
+        default:
+            action.Button =
+                HeldButton_ != 0 ? HeldButton_ : static_cast<std::int16_t>(1 + Below(2));
+            HeldButton_ = 0;
+            break;
     }
     return action;
 }
@@ -119,8 +148,18 @@ SoakAction RandomUser::MenuAction(SoakWorld& World) {
     SoakAction action = SoakAction::Of(
         ActionKind::Menu, 0,
         Below(static_cast<int>(World.FolderAnswers().size())) +
-            SoakAction::kAnswerBase * Below(static_cast<int>(World.FileAnswers().size())));
+            SoakAction::kAnswerBase * Below(static_cast<int>(World.FileAnswers().size())) +
+            SoakAction::kQuestionBase * Below(2));
     action.Command = command.Caption();
+    return action;
+}
+
+// A key, held with Shift or Ctrl now and then.
+SoakAction RandomUser::KeyAction() {
+    SoakAction action = SoakAction::Of(
+        ActionKind::Key, 0,
+        static_cast<std::int32_t>(kKeys[static_cast<std::size_t>(Below(kKeys.size()))]));
+    action.Button = static_cast<std::int16_t>(Below(8) == 0 ? 1 + Below(2) : 0);
     return action;
 }
 

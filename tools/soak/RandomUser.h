@@ -24,6 +24,7 @@ class RandomUser {
     SoakAction ScrollAction(SoakWorld& World);
     SoakAction MenuAction(SoakWorld& World);
     SoakAction ResizeAction();
+    SoakAction KeyAction();
     // A position on a surface of that extent, a little past its edges now and then, in
     // quarter pixels (which the action lines write exactly).
     float Coordinate(int Extent);

@@ -22,7 +22,7 @@ SoakAction SoakAction::Parse(const std::string& Line) {
     SoakAction action;
     if (!(in >> kind >> target >> action.Button >> action.A >> action.X >> action.Y >> action.X2 >>
           action.Y2) ||
-        kind < 0 || kind > static_cast<int>(ActionKind::Resize) || target < 0 || target > 255) {
+        kind < 0 || kind > static_cast<int>(ActionKind::Key) || target < 0 || target > 255) {
         throw std::invalid_argument("Not an action: \"" + Line + "\"");
     }
     std::getline(in >> std::ws, action.Command);

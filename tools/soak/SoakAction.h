@@ -17,6 +17,10 @@ enum class ActionKind : std::uint8_t {
     Tick,        // timer Target ticks
     Menu,        // the menu command captioned Command, the pickers answering as A says
     Resize,      // the window placed at size (X, Y), or minimized (A = 1) or maximized (A = 2)
+    Press,       // button press over Target at (X, Y)
+    Wheel,       // the wheel turned by A units over Target at (X, Y)
+    Leave,       // the pointer leaves Target
+    Key,         // key A pressed with Button as the shift state
 };
 
 // The surfaces an action can point at.
@@ -33,10 +37,15 @@ struct SoakAction {
     float Y2 = 0;
     std::string Command;  // the menu command's caption, for Menu
 
-    // Where the pickers' answers sit in the soak's lists of folders and files, for Menu.
+    // Where the pickers' answers sit in the soak's lists of folders and files, and whether a
+    // question is answered yes, for Menu.
     static constexpr std::int32_t kAnswerBase = 64;
+    static constexpr std::int32_t kQuestionBase = kAnswerBase * kAnswerBase;
     std::size_t FolderAnswer() const { return static_cast<std::size_t>(A % kAnswerBase); }
-    std::size_t FileAnswer() const { return static_cast<std::size_t>(A / kAnswerBase); }
+    std::size_t FileAnswer() const {
+        return static_cast<std::size_t>(A % kQuestionBase / kAnswerBase);
+    }
+    bool QuestionAnswer() const { return A / kQuestionBase != 0; }
 
     static SoakAction Of(ActionKind Kind, std::uint8_t Target = 0, std::int32_t A = 0) {
         SoakAction action;

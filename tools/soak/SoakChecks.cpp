@@ -175,7 +175,9 @@ void SoakChecks::SaveAndOpen(const ModelSnapshot& Before) {
         return;
     }
     const std::size_t messages = World_.Platform().Script().Messages().size();
+    World_.Platform().Script().AnswerQuestion(true);  // another program's write: save over it
     save.Click();
+    World_.Platform().Script().ForgetAnswers();
     AfterAction(kCommand);
     if (World_.Platform().Script().Messages().size() != messages) {
         return;  // refused, with its reason

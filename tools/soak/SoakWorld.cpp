@@ -7,6 +7,7 @@
 #include "app/VariableModule.h"
 #include "demo/DemoGameFolder.h"
 #include "platform/FileService.h"
+#include "platform/KeyCode.h"
 #include "platform/ScreenColor.h"
 #include "platform/Window.h"
 #include "tiles/TileSheet.h"
@@ -117,7 +118,13 @@ void SoakWorld::Perform(const SoakAction& Action) {
     switch (Action.Kind) {
         case ActionKind::Move:
         case ActionKind::Release:
+        case ActionKind::Press:
+        case ActionKind::Wheel:
+        case ActionKind::Leave:
             Point(Action);
+            break;
+        case ActionKind::Key:
+            Platform_.Form().KeyDown(static_cast<KeyCode>(Action.A), Action.Button);
             break;
         case ActionKind::DragTile:
             Drag(Action);
@@ -151,13 +158,27 @@ void SoakWorld::Point(const SoakAction& Action) {
     MemorySurface& surface = *targets[Action.Target % targets.size()];
     const bool inside =
         Action.X >= 0 && Action.Y >= 0 && Action.X < surface.Width() && Action.Y < surface.Height();
-    if (!surface.Visible() || (Action.Button == 0 && !inside)) {
+    const bool held =
+        Action.Button != 0 && Action.Kind != ActionKind::Press && Action.Kind != ActionKind::Wheel;
+    if (!surface.Visible() || (!held && !inside && Action.Kind != ActionKind::Leave)) {
         return;
     }
-    if (Action.Kind == ActionKind::Move) {
-        surface.MouseMove(Action.Button, 0, Action.X, Action.Y);
-    } else {
-        surface.MouseUp(Action.Button, 0, Action.X, Action.Y);
+    switch (Action.Kind) {
+        case ActionKind::Move:
+            surface.MouseMove(Action.Button, 0, Action.X, Action.Y);
+            break;
+        case ActionKind::Press:
+            surface.MouseDown(Action.Button, 0, Action.X, Action.Y);
+            break;
+        case ActionKind::Wheel:
+            surface.MouseWheel(Action.A, 0, Action.X, Action.Y);
+            break;
+        case ActionKind::Leave:
+            surface.MouseLeave();
+            break;
+        default:
+            surface.MouseUp(Action.Button, 0, Action.X, Action.Y);
+            break;
     }
 }
 
@@ -194,6 +215,7 @@ void SoakWorld::Choose(const SoakAction& Action) {
     };
     Platform_.Script().AnswerFolder(answer(FolderAnswers_, Action.FolderAnswer()));
     Platform_.Script().AnswerFile(answer(FileAnswers_, Action.FileAnswer()));
+    Platform_.Script().AnswerQuestion(Action.QuestionAnswer());
     (*found)->Click();
     Platform_.Script().ForgetAnswers();
 }
