@@ -10,7 +10,8 @@ namespace tessarine::fuzz {
 
 // Arbitrary bytes as the plain pixels an image reader hands over, sizes and lengths not
 // necessarily agreeing, as a damaged or hostile file might make them:
-//   byte 0: bit 0 indexed, bit 1 a tile count note; bytes 1-2 width, 3-4 height (little end);
+//   byte 0: bit 0 indexed, bit 1 a tile count note, bit 2 transparency (each pixel's alpha is
+//   the low byte of its colour or index, times 37); bytes 1-2 width, 3-4 height (little end);
 //   byte 5: colour table entries (indexed); byte 6: the note's value; then table entries of 3
 //   bytes each, then pixels (1 byte indexed, 3 bytes otherwise) as long as the bytes last.
 inline PixelImage PixelImageFrom(const std::uint8_t* Data, std::size_t Size) {
@@ -39,6 +40,15 @@ inline PixelImage PixelImageFrom(const std::uint8_t* Data, std::size_t Size) {
     } else {
         while (at < Size) {
             image.Colors.push_back(color());
+        }
+    }
+    if ((flags & 4) != 0) {
+        const auto alpha = [](std::int32_t Value) { return static_cast<std::uint8_t>(Value * 37); };
+        for (const std::uint8_t index : image.Indices) {
+            image.Alpha.push_back(alpha(index));
+        }
+        for (const std::int32_t pixel : image.Colors) {
+            image.Alpha.push_back(alpha(pixel));
         }
     }
     return image;
