@@ -76,6 +76,7 @@ void EditCommands::ShowAddedOrRemovedTile(const EditStep& Step) {
         Form_.SelectedTile > VariableModule::Tiles->Count()) {
         Form_.TheTileCommands().SelectFirstTile();
     }
+    Form_.TheTileCommands().ShowMapViews();
 }
 
 }  // namespace tessarine

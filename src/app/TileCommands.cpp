@@ -30,6 +30,7 @@ void TileCommands::TileAddNew_Click() {
     BusyPointer busy(Form_.Services().TheScreen());
     VariableModule::Tiles->AddTile();
     Form_.RefreshTileView();
+    ShowMapViews();
 }
 
 // Removes the selected tile and selects tile 1. The cells naming later tiles follow them down,
@@ -52,6 +53,18 @@ void TileCommands::TileRemove_Click() {
     VariableModule::Tiles->RemoveTile(Form_.SelectedTile);
     Form_.RefreshTileView();
     SelectFirstTile();
+}
+
+// The first tile of a set read empty brings the tile map list, which was not drawn for an empty
+// set (its scroll bar had no range yet). A map on screen may have cells that name the tile just
+// added or taken back: the frame view and the edit view show its cells again.
+void TileCommands::ShowMapViews() {
+    if (VariableModule::Tiles->Count() == 1) {
+        Form_.DrawTileMapList();
+    }
+    if (Form_.SelectedTileMap != 0) {
+        Form_.DrawFrameView(Form_.SelectedTileMap, false);
+    }
 }
 
 // Frames are counted from 0 as the frame view's caption counts them; cells from 1.

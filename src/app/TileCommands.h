@@ -20,6 +20,10 @@ class TileCommands {
     void SelectTile(std::int16_t Tile);
     // How the window stands after a tile is removed.
     void SelectFirstTile() { SelectTile(1); }
+    // The map views after the tile set grew or shrank: the list once the set has its first
+    // tile, and in tile-map mode the map's frame and the edit view, so no cell shows a tile
+    // that is gone or hides one that came.
+    void ShowMapViews();
 
   private:
     // How many uses of a tile the refusal to remove it names; it counts the rest.

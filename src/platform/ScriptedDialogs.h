@@ -33,6 +33,12 @@ class ScriptedDialogs : public Dialogs {
     void AnswerFolder(std::string Folder) { Answers_.push_back(std::move(Folder)); }
     // The next file question gets File; "" stands for the user cancelling.
     void AnswerFile(std::string File) { FileAnswers_.push_back(std::move(File)); }
+    // Drops the answers no question took, so they cannot answer a later one.
+    void ForgetAnswers() {
+        Answers_.clear();
+        FileAnswers_.clear();
+        QuestionAnswers_.clear();
+    }
 
     // The next question gets Proceed: true for the user going on, false for cancelling.
     void AnswerQuestion(bool Proceed) { QuestionAnswers_.push_back(Proceed); }
