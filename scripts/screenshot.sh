@@ -12,10 +12,16 @@ if [[ ! -f "$demo/DUNE.PAK" ]]; then
     build/tools/tessarine_make_demo "$demo" >/dev/null
 fi
 
+# The editor keeps its settings and recovery copies in a folder of its own for this run, so the
+# picture neither depends on nor changes the user's recent folders and unsaved edits. It draws on
+# the virtual screen even where the tests' QT_QPA_PLATFORM=offscreen is set.
+state="$(mktemp -d)"
+trap 'rm -rf "$state"' EXIT
+
 # On that screen the maximized window puts the tile map list's down arrow at (148, 536): ten
 # steps bring the first building to the top of the list, and a click on it shows its frame in
-# the edit view. The pointer then moves off the views.
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+# the edit view. The pointer stays on the map, so the status line tells its size and frames.
+XDG_CONFIG_HOME="$state/config" XDG_DATA_HOME="$state/data" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     set -euo pipefail
     openbox 2>/dev/null & manager=$!
     sleep 1
@@ -27,7 +33,7 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     done
     xdotool mousemove 70 445 click 1
     sleep 1
-    xdotool mousemove 700 790
+    xdotool mousemove 72 440
     sleep 1
     import -window root "$3"
     kill "$editor" "$manager"

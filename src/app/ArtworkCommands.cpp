@@ -3,7 +3,10 @@
 #include <stdexcept>
 
 #include "app/BusyPointer.h"
+#include "app/CellsNamingNoTileNote.h"
 #include "app/MainForm.h"
+#include "app/StatusLine.h"
+#include "app/StatusTexts.h"
 #include "app/TileSheetCommands.h"
 #include "app/VariableModule.h"
 #include "color/TileColorReduction.h"
@@ -50,7 +53,10 @@ void ArtworkCommands::FileImportArtwork_Click() {
         return;
     }
     Form_.TheTileSheetCommands().ShowNewTileSet();
-    Tell(kImportTitle, result.Summary.Text());
+    const std::int16_t count = VariableModule::Tiles->Count();
+    Form_.TheStatusLine().Report(StatusTexts::Imported(count, chosen));
+    const std::string note = CellsNamingNoTileNote(*VariableModule::TileMaps, count);
+    Tell(kImportTitle, result.Summary.Text() + (note.empty() ? "" : "\n" + note));
 }
 
 void ArtworkCommands::TileReduceColors_Click() {

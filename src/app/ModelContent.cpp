@@ -48,6 +48,18 @@ bool SameLayout(const TileMapClass& A, const TileMapClass& B) {
     return true;
 }
 
+bool SameSizes(const TileMapClass& A, const TileMapClass& B) {
+    if (A.Count() != B.Count()) {
+        return false;
+    }
+    for (std::int16_t map = 1; map <= A.Count(); ++map) {
+        if (A.Width(map) != B.Width(map) || A.Height(map) != B.Height(map)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool SameMaps(const TileMapClass& A, const TileMapClass& B) {
     if (!SameLayout(A, B)) {
         return false;
@@ -59,9 +71,23 @@ bool SameMaps(const TileMapClass& A, const TileMapClass& B) {
     return same;
 }
 
-void CopyCells(const TileMapClass& From, TileMapClass& To) {
+void CopyMaps(const TileMapClass& From, TileMapClass& To) {
+    for (std::int16_t map = 1; map <= From.Count(); ++map) {
+        while (To.Frames(map) > From.Frames(map)) {
+            To.RemoveFrame(map, To.Frames(map));
+        }
+    }
+    for (std::int16_t map = 1; map <= From.Count(); ++map) {
+        for (auto frame = static_cast<std::int16_t>(To.Frames(map) + 1); frame <= From.Frames(map);
+             ++frame) {
+            To.InsertFrame(map, frame, From.FrameCells(map, frame));
+        }
+    }
     ForEachCell(From, [&](std::int16_t Map, std::int16_t Frame, std::int16_t X, std::int16_t Y) {
-        To.Tile(Map, Frame, X, Y, From.Tile(Map, Frame, X, Y));
+        const std::int16_t cell = From.Tile(Map, Frame, X, Y);
+        if (To.Tile(Map, Frame, X, Y) != cell) {
+            To.Tile(Map, Frame, X, Y, cell);
+        }
     });
 }
 

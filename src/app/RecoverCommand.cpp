@@ -39,17 +39,17 @@ void RecoverCommand::FileRecover_Click() {
         copies.RefuseOffered(error.what());
         return;
     }
-    if (!ModelContent::SameLayout(maps, *VariableModule::TileMaps)) {
+    if (!ModelContent::SameSizes(maps, *VariableModule::TileMaps)) {
         Form_.Services().TheDialogs().ShowMessage(
             MessageIcon::Stop, "Unable to recover !",
-            "The tile maps of the recovery copy have other maps or frames than the tile maps of "
-            "the open folder, so they cannot be put in their place.\n\nNothing was changed; the "
-            "copy is kept.");
+            "The tile maps of the recovery copy are other maps, or of other sizes, than the tile "
+            "maps of the open folder, so they cannot be put in their place.\n\nNothing was "
+            "changed; the copy is kept.");
         return;
     }
     const std::string when = RecoveryCopies::TimeText(copy.SavedAt);
     TileSheet::Replace(*VariableModule::Tiles, tiles);
-    ModelContent::CopyCells(maps, *VariableModule::TileMaps);
+    ModelContent::CopyMaps(maps, *VariableModule::TileMaps);
     copies.Recovered();
     Form_.TheTileSheetCommands().ShowNewTileSet();
     Form_.TheStatusLine().Report("Recovered the unsaved edits from " + when +

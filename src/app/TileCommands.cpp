@@ -90,7 +90,8 @@ bool TileCommands::RefuseTileInUse(std::int16_t Tile) {
     if (uses.size() > shown) {
         text += "    and " + std::to_string(uses.size() - shown) + " more\n";
     }
-    text += "\nNo tile was removed. Place other tiles in those cells first.";
+    text += uses.size() == 1 ? "\nNo tile was removed. Place another tile in that cell first."
+                             : "\nNo tile was removed. Place other tiles in those cells first.";
     Form_.Services().TheDialogs().ShowMessage(MessageIcon::Information, "Unable to remove the tile",
                                               text);
     return true;

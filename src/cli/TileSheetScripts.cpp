@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CellsNamingNoTileNote.h"
 #include "cli/CommandRefused.h"
 #include "cli/ScriptContext.h"
 #include "cli/ScriptGameFolder.h"
@@ -21,6 +22,14 @@ PixelImage ReadImage(const ScriptContext& Context, const std::string& Path,
         return Context.Images.Read(Path, TileSheet::CheckSize);
     } catch (const std::runtime_error& error) {
         throw CommandRefused(Title, error.what());
+    }
+}
+
+// The window's note after an import that leaves map cells naming no tile, on the report stream.
+void ReportCellsNamingNoTile(const ScriptContext& Context, const ScriptGameFolder& Game) {
+    const std::string note = CellsNamingNoTileNote(Game.TileMaps, Game.Tiles.Count());
+    if (!note.empty()) {
+        Context.Out << note << "\n";
     }
 }
 
@@ -49,10 +58,11 @@ void TileSheetScripts::ImportTiles(const ScriptContext& Context) {
     }
     TileSheet::Replace(game.Tiles, tiles);
     game.SaveGameData();
+    ReportCellsNamingNoTile(Context, game);
 }
 
-// As "&Import artwork ..." does it, then saved; the summary the window shows goes to the
-// report stream.
+// As "&Import artwork ..." does it, then saved; the summary the window shows (with its note on
+// cells naming no tile) goes to the report stream.
 void TileSheetScripts::ImportArtwork(const ScriptContext& Context) {
     constexpr const char* kTitle = "Unable to import !";
     ScriptGameFolder game(Context.Arguments[0]);
@@ -68,6 +78,7 @@ void TileSheetScripts::ImportArtwork(const ScriptContext& Context) {
     TileSheet::Replace(game.Tiles, result.Tiles);
     game.SaveGameData();
     Context.Out << result.Summary.Text() << "\n";
+    ReportCellsNamingNoTile(Context, game);
 }
 
 }  // namespace tessarine

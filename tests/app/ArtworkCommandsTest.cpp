@@ -11,6 +11,7 @@
 #include "color/PaletteDifferences.h"
 #include "color/TileColorReduction.h"
 #include "history/EditHistory.h"
+#include "tilemaps/TileMapCells.h"
 #include "tiles/ArtworkImport.h"
 #include "tiles/TileSheet.h"
 
@@ -81,6 +82,23 @@ TEST_F(ArtworkCommandsTest, ImportIsOneStepThatShowsItsSummaryAndUndoAndRedoTake
     EXPECT_EQ(TilesNow(), expected.Tiles);
     EXPECT_EQ(ViewsNow(), shownAfter);
     ExpectMenus(true, false);
+}
+
+// The maps name tiles up to 20; a picture of one row of tiles leaves the cells naming tiles 17
+// to 20 naming none, which the summary tells after its own lines.
+TEST_F(ArtworkCommandsTest, ImportSummaryTellsOfCellsLeftNamingNoTile) {
+    ASSERT_GT(TileMapCells::NamingNoTile(*VariableModule::TileMaps, 16).Cells, 0u);
+    const PixelImage picture = OffPalettePicture(1);
+    platform.Images().Files()["/in/row.png"] = picture;
+    const ArtworkResult expected =
+        ArtworkImport::Run(picture, *VariableModule::Palette, *VariableModule::Tiles);
+
+    platform.Script().AnswerFile("/in/row.png");
+    Click(form.FileImportArtwork());
+    ASSERT_EQ(VariableModule::Tiles->Count(), 16);
+    const std::string text = OnlyMessage().Text;
+    EXPECT_THAT(text, ::testing::StartsWith(expected.Summary.Text() + "\n"));
+    EXPECT_THAT(text, ::testing::HasSubstr(" now name no tile of the 16 tiles in the set;"));
 }
 
 TEST_F(ArtworkCommandsTest, ImportRefusesAPictureItCannotTakeAndChangesNothing) {

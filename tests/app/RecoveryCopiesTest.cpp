@@ -255,6 +255,32 @@ TEST_F(RecoverySessionTest, RecoveredEditsSavedRemoveTheCopyAndReachTheArchive) 
     second.Form().Unload();
 }
 
+// The TileMap menu's frame commands change how many frames a map has; those edits come back too.
+TEST_F(RecoverySessionTest, FramesAddedAndRemovedAreRecoveredAsOneStepThatUndoTakesBack) {
+    ASSERT_GE(TileMaps->Frames(1), 2);
+    TileMaps->RemoveFrame(1, TileMaps->Frames(1));
+    TileMaps->InsertFrame(2, 1);
+    TileMaps->InsertFrame(2, 1);
+    TileMaps->Tile(2, 2, 1, 1, 4);
+    TileMaps->SwapFrames(3, 1, 2);
+    form.History().CloseStep();
+    const std::string editedMaps = TileMaps->Compress();
+    Tick();
+
+    MainForm& second = Restart();
+    ASSERT_EQ(TileMaps->Compress(), TileMapFileFor(kTiles));
+    Memory(second.FileRecover()).Click();
+    EXPECT_TRUE(next.Script().Messages().empty());
+    EXPECT_EQ(TileMaps->Compress(), editedMaps);
+    EXPECT_EQ(second.History().UndoCount(), 1U);
+
+    Memory(second.EditUndo()).Click();
+    EXPECT_EQ(TileMaps->Compress(), TileMapFileFor(kTiles));
+    Memory(second.EditRedo()).Click();
+    EXPECT_EQ(TileMaps->Compress(), editedMaps);
+    second.Form().Unload();
+}
+
 TEST_F(RecoveryCopiesTest, ACopyThatCannotBeReadIsRefusedRenamedAndChangesNothing) {
     Edit();
     Tick();
@@ -310,7 +336,7 @@ TEST_F(RecoveryCopiesTest, ACopyWhoseMapsDoNotFitTheOpenMapsIsRefusedAndKept) {
 
     Memory(form.FileRecover()).Click();
     ASSERT_EQ(Messages().size(), 1U);
-    EXPECT_NE(Messages()[0].Text.find("other maps or frames"), std::string::npos);
+    EXPECT_NE(Messages()[0].Text.find("other maps"), std::string::npos);
     EXPECT_EQ(Snapshot(), before);
     EXPECT_FALSE(form.History().CanUndo());
     EXPECT_EQ(FileService::ReadBinaryFile(GameCopy()), bytes);

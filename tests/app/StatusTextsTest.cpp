@@ -60,6 +60,13 @@ TEST_F(StatusTextsTest, EachCommandSaysWhatItDidAndWhere) {
              Click(form.FileImportTiles());
          },
          "Imported 1 tile from /in/one.png"},
+        {"import artwork",
+         [&] {
+             PutSheet("/in/art.png", PatternTiles(2));
+             platform.Script().AnswerFile("/in/art.png");
+             Click(form.FileImportArtwork());
+         },
+         "Imported 2 tiles from /in/art.png"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -75,6 +82,8 @@ TEST_F(StatusTextsTest, ARefusedOrCancelledCommandLeavesTheStatusLineAsItWas) {
     SaveTo(Folder("empty"));  // no archive there
     platform.Script().AnswerFile("/in/missing.png");
     Click(form.FileImportTiles());
+    platform.Script().AnswerFile("/in/missing.png");
+    Click(form.FileImportArtwork());
     platform.Script().AnswerFile("");
     Click(form.FileExportTiles());
     EXPECT_EQ(Status(), "before");

@@ -102,6 +102,16 @@ TEST_F(TileCommandsTest, RemovingATileThatAMapUsesIsRefusedNamingTheUses) {
     EXPECT_EQ(Tiles->Count(), 9);
     EXPECT_EQ(TileMaps->Tile(11, 1, 2, 3), 4);
     EXPECT_EQ(Messages().size(), 1u);
+
+    TileMaps->Tile(2, 1, 1, 1, 6);  // the only use of tile 7
+    Click(form.TileViewer(), TileX(7), TileY(7));
+    RemoveTile();
+    EXPECT_EQ(Tiles->Count(), 9);
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[1].Text, "Tile 7 is used by 1 tile map cell:\n    " + TileMaps->Title(2) +
+                                      ", frame 0, cell (1, 1)\n"
+                                      "\nNo tile was removed. Place another tile in that cell "
+                                      "first.");
 }
 
 TEST_F(TileCommandsTest, RemovingInTileMapModeIsRefusedWithAMessage) {

@@ -276,6 +276,21 @@ TEST_F(CommandLineTest, RefusedCommandsLeaveEveryFileAsItWas) {
 }
 
 // Colours a little off the palette's come back as the nearest palette entries, saved.
+// The maps of a folder of 20 tiles name tiles up to 20; a sheet of 16 tiles leaves the cells naming
+// tiles 17 to 20 naming none, which both imports say as the window does, and still save.
+TEST_F(CommandLineTest, ImportsSayWhenMapCellsNoLongerNameATile) {
+    const std::string few = WriteGame("few", SolidTiles(16));
+    ASSERT_EQ(RunProgram({"--export-tiles", few, Path("sixteen.png")}).Status, 0);
+    for (const char* option : {"--import-tiles", "--import-artwork"}) {
+        SCOPED_TRACE(option);
+        const std::string game = WriteGame(std::string("many") + option, SolidTiles(20));
+        const ProgramResult result = RunProgram({option, game, Path("sixteen.png")});
+        EXPECT_EQ(result.Status, 0) << result.Err;
+        EXPECT_THAT(result.Out, HasSubstr(" now name no tile of the 16 tiles in the set;"));
+        EXPECT_EQ(TilesOf(game).size(), 16U);
+    }
+}
+
 TEST_F(CommandLineTest, ImportArtworkTakesTheNearestPaletteColors) {
     const std::string game = WriteGame("game", SolidTiles(3));
     const PaletteClass palette;
