@@ -1,5 +1,4 @@
 #include "app/SaveCommand.h"
-#include "app/StatusLine.h"
 
 #include <optional>
 
@@ -9,6 +8,7 @@
 #include "app/MainForm.h"
 #include "app/RecoveryCopies.h"
 #include "app/StandardFormFunctionsModule.h"
+#include "app/StatusLine.h"
 #include "app/StatusTexts.h"
 #include "app/Texts.h"
 #include "app/VariableModule.h"

@@ -1,5 +1,4 @@
 #include "app/TileSheetCommands.h"
-#include "app/StatusLine.h"
 
 #include <cctype>
 #include <filesystem>
@@ -9,14 +8,17 @@
 #include "app/BusyPointer.h"
 #include "app/CellsNamingNoTileNote.h"
 #include "app/MainForm.h"
+#include "app/StatusLine.h"
 #include "app/StatusTexts.h"
 #include "app/TileCommands.h"
+#include "app/TileMapCommands.h"
 #include "app/VariableModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileService.h"
 #include "platform/ImageFiles.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "platform/ScrollBar.h"
 #include "platform/Utf8Path.h"
 #include "platform/Window.h"
 #include "tiles/TileSheet.h"
@@ -104,8 +106,13 @@ void TileSheetCommands::FileImportTiles_Click() {
 void TileSheetCommands::ShowNewTileSet() {
     Form_.RefreshTileView();
     Form_.DrawTileMapList();
-    if (Form_.SelectedTileMap != 0) {
-        Form_.DrawFrameView(Form_.SelectedTileMap, false);  // also the edit view and highlight
+    if (const std::int16_t map = Form_.SelectedTileMap; map != 0) {
+        // Recovered maps may hold another number of frames: the frame view's range follows.
+        const ScrollBar& frames = Form_.FrameViewScroll();
+        if (frames.Max() != std::max<std::int16_t>(VariableModule::TileMaps->Frames(map), 1)) {
+            Form_.TheTileMapCommands().ShowFrame(map, frames.Value());
+        }
+        Form_.DrawFrameView(map, false);  // also the edit view and highlight
         return;
     }
     Form_.TheTileCommands().SelectTile(

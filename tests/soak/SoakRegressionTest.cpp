@@ -30,6 +30,9 @@ TEST_P(SoakRegressionTest, ReplaysWithoutAFault) {
     EXPECT_EQ(SoakRunner().Replay(Parsed(GetParam().Actions)), std::nullopt);
 }
 
+// Open a folder, paint, open it again (which keeps a recovery copy), select a map of 5 frames,
+// remove one, recover: the recovered map has 5 frames again, and the frame view's scroll bar
+// kept the range of 4.
 // Open a folder of 9 tiles, remove tile 1, select map 22 (which names tile 9), add a tile (now
 // tile 9 again), resize: undoing the added tile left the edit view showing a cell of tile 9.
 // Open an archive read as empty, add a tile, resize, drag the map list's scroll bar: the list
@@ -41,6 +44,13 @@ INSTANTIATE_TEST_SUITE_P(FoundByTheRandomUser, SoakRegressionTest,
                                                   "1 5 1 0 69.5 1366.5 0 0\n"
                                                   "5 0 0 0 0 0 0 0 &Add new tile\n"
                                                   "6 0 0 0 877 342 0 0"},
+                                           Replay{"RecoverAFrameRemovedWhileTheMapIsShown",
+                                                  "5 0 0 384 0 0 0 0 &Open ...\n"
+                                                  "0 0 2 0 718.25 397 0 0\n"
+                                                  "5 0 0 0 0 0 0 0 &Open ...\n"
+                                                  "1 5 1 0 112.75 1561.75 0 0\n"
+                                                  "5 0 0 4295 0 0 0 0 &Remove frame\n"
+                                                  "5 0 0 4485 0 0 0 0 Re&cover unsaved edits ..."},
                                            Replay{"FirstTileOfAnEmptySetThenScrollTheMapList",
                                                   "5 0 0 4 0 0 0 0 &Open ...\n"
                                                   "5 0 0 0 0 0 0 0 &Add new tile\n"

@@ -150,7 +150,7 @@ SoakAction RandomUser::MenuAction(SoakWorld& World) {
         Below(static_cast<int>(World.FolderAnswers().size())) +
             SoakAction::kAnswerBase * Below(static_cast<int>(World.FileAnswers().size())) +
             SoakAction::kQuestionBase * Below(2));
-    action.Command = command.Caption();
+    action.Command = World.Portable(command.Caption());
     return action;
 }
 

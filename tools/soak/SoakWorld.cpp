@@ -205,7 +205,7 @@ void SoakWorld::Drag(const SoakAction& Action) {
 void SoakWorld::Choose(const SoakAction& Action) {
     const auto& commands = Platform_.Commands();
     const auto found = std::find_if(commands.begin(), commands.end(), [&](const MemoryMenuItem* c) {
-        return c->Caption() == Action.Command;
+        return Portable(c->Caption()) == Action.Command;
     });
     if (found == commands.end() || !(*found)->Usable()) {
         return;
@@ -235,6 +235,14 @@ void SoakWorld::Place(const SoakAction& Action) {
             window.Height(Action.Y);
             break;
     }
+}
+
+std::string SoakWorld::Portable(const std::string& Caption) const {
+    const std::string root = Root_.string();
+    const std::size_t at = Caption.find(root);
+    return at == std::string::npos
+               ? Caption
+               : Caption.substr(0, at) + "<scratch>" + Caption.substr(at + root.size());
 }
 
 ModelSnapshot SoakWorld::Snapshot() const {

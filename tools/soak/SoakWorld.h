@@ -44,6 +44,9 @@ class SoakWorld {
     const std::vector<std::string>& FileAnswers() const { return FileAnswers_; }
 
     ModelSnapshot Snapshot() const;
+    // A menu caption with this world's scratch folder written as "<scratch>", so a recorded
+    // "Open recent" command names the same folder in another run.
+    std::string Portable(const std::string& Caption) const;
     // The game folder opened first.
     std::string FirstFolder() const { return FolderAnswers_.front(); }
 
