@@ -14,14 +14,11 @@ namespace {
 constexpr double kSlack = 1e-9;
 // Screen colours keep this many bits of each component in the cell that remembers a seed.
 constexpr int kCellBits = 5;
-constexpr std::size_t kRoomForColors = std::size_t{1} << 16;
 
 }  // namespace
 
 NearestPaletteColor::NearestPaletteColor(const PaletteClass& Palette)
     : CellSeeds_(std::size_t{1} << (3 * kCellBits), kNoSeed) {
-    // Room for the colours of a picture with many of its own, without growing by steps.
-    Found_.reserve(kRoomForColors);
     for (std::int16_t i = 1; i < PaletteClass::kEntryCount; ++i) {
         const LabColor lab = LabColor::FromScreenColor(Palette.GetRGB(i));
         Entries_.push_back(
@@ -35,15 +32,14 @@ NearestPaletteColor::NearestPaletteColor(const PaletteClass& Palette)
 }
 
 NearestPaletteColor::Match NearestPaletteColor::Find(std::int32_t Color) {
-    // One look-up whether the colour is known or not: a new one's place is filled in below.
-    const auto [place, isNew] = Found_.try_emplace(Color);
-    if (!isNew) {
-        return place->second;
+    if (const Match* known = Found_.Find(Color)) {
+        return *known;
     }
     const LabColor lab = LabColor::FromScreenColor(Color);
-    place->second = Search(lab, SeedFor(Color, lab));
-    CellSeeds_[CellOf(Color)] = PositionOfIndex_[place->second.Index];
-    return place->second;
+    const Match match = Search(lab, SeedFor(Color, lab));
+    Found_.Add(Color, match);
+    CellSeeds_[CellOf(Color)] = PositionOfIndex_[match.Index];
+    return match;
 }
 
 std::size_t NearestPaletteColor::SeedFor(std::int32_t Color, const LabColor& Lab) const {

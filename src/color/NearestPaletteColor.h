@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "color/LabColor.h"
+#include "color/ScreenColorTable.h"
 
 namespace tessarine {
 
@@ -51,7 +51,7 @@ class NearestPaletteColor {
     std::vector<Entry> Entries_;  // by lightness, so a search can stop where lightness differs
     std::array<std::uint8_t, 256> PositionOfIndex_{};
     std::vector<std::uint8_t> CellSeeds_;  // the entry position per cell, or kNoSeed
-    std::unordered_map<std::int32_t, Match> Found_;
+    ScreenColorTable<Match> Found_;
 };
 
 }  // namespace tessarine
