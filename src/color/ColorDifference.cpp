@@ -16,6 +16,13 @@ double Pow7(double Value) {
     return cube * cube * Value;
 }
 
+// sqrt(C^7 / (C^7 + 25^7)): how far a mean chroma C is from grey in the formula's own measure,
+// in both G (from the mean C) and R_C (from the mean C').
+double ChromaShare(double MeanChroma) {
+    const double c7 = Pow7(MeanChroma);
+    return std::sqrt(c7 / (c7 + kPow25To7));
+}
+
 // The hue angle in degrees, 0 to 360; 0 for a grey.
 double HueDegrees(double B, double A) {
     if (A == 0 && B == 0) {
@@ -93,11 +100,9 @@ struct ChromaWeights {
 };
 
 ChromaWeights ChromaWeightsAt(double MeanC) {
-    const double meanC7 = Pow7(MeanC);
-    const double g = 0.5 * (1.0 - std::sqrt(meanC7 / (meanC7 + kPow25To7)));
+    const double g = 0.5 * (1.0 - ChromaShare(MeanC));
     const double mostMeanCp = (1.0 + g) * MeanC;
-    const double mostMeanCp7 = Pow7(mostMeanCp);
-    const double rc = 2.0 * std::sqrt(mostMeanCp7 / (mostMeanCp7 + kPow25To7));
+    const double rc = 2.0 * ChromaShare(mostMeanCp);
     const double sc = 1.0 + 0.045 * mostMeanCp;
     const auto weight = [&](double RotationSine) {
         return (1.0 - RotationSine * rc / 2.0) / (sc * sc);
@@ -162,8 +167,7 @@ double ColorDifference::LowerBoundSquared(const LabColor& First, double FirstChr
 double ColorDifference::AngleFreeLowerBoundSquared(const LabColor& First, double FirstChroma,
                                                    const LabColor& Second, double SecondChroma,
                                                    double Lightness) {
-    const double meanC7 = Pow7((FirstChroma + SecondChroma) / 2.0);
-    const double g = 0.5 * (1.0 - std::sqrt(meanC7 / (meanC7 + kPow25To7)));
+    const double g = 0.5 * (1.0 - ChromaShare((FirstChroma + SecondChroma) / 2.0));
     const double a1 = (1.0 + g) * First.A;
     const double a2 = (1.0 + g) * Second.A;
     const double c1p = Length(a1, First.B);
@@ -173,8 +177,7 @@ double ColorDifference::AngleFreeLowerBoundSquared(const LabColor& First, double
     const double deltaC = c2p - c1p;
     const double deltaH = std::sqrt(std::max(0.0, da * da + db * db - deltaC * deltaC));
     const double meanCp = (c1p + c2p) / 2.0;
-    const double meanCp7 = Pow7(meanCp);
-    const double rc = 2.0 * std::sqrt(meanCp7 / (meanCp7 + kPow25To7));
+    const double rc = 2.0 * ChromaShare(meanCp);
     const HueWeightRange& hueWeight = HueWeightLimits();
     const double x = std::abs(deltaC) / (1.0 + 0.045 * meanCp);
     const double leastY = deltaH / (1.0 + 0.015 * meanCp * hueWeight.Most);
@@ -187,8 +190,7 @@ double ColorDifference::AngleFreeLowerBoundSquared(const LabColor& First, double
 double ColorDifference::Ciede2000(const LabColor& First, const LabColor& Second) {
     const double c1 = Length(First.A, First.B);
     const double c2 = Length(Second.A, Second.B);
-    const double meanC7 = Pow7((c1 + c2) / 2.0);
-    const double g = 0.5 * (1.0 - std::sqrt(meanC7 / (meanC7 + kPow25To7)));
+    const double g = 0.5 * (1.0 - ChromaShare((c1 + c2) / 2.0));
     const double a1 = (1.0 + g) * First.A;
     const double a2 = (1.0 + g) * Second.A;
     const double c1p = Length(a1, First.B);
@@ -220,8 +222,7 @@ double ColorDifference::Ciede2000(const LabColor& First, const LabColor& Second)
     const double t = HueWeight(meanHue);
     const double away = (meanHue - 275.0) / 25.0;
     const double rotation = 30.0 * std::exp(-away * away);
-    const double meanCp7 = Pow7(meanCp);
-    const double rc = 2.0 * std::sqrt(meanCp7 / (meanCp7 + kPow25To7));
+    const double rc = 2.0 * ChromaShare(meanCp);
     const double sl = LightnessWeight(meanL);
     const double sc = 1.0 + 0.045 * meanCp;
     const double sh = 1.0 + 0.015 * meanCp * t;
