@@ -10,7 +10,7 @@ namespace tessarine {
 // Keeps one value per screen colour, for a picture that asks about each of its colours once or
 // many times. Open addressing in one flat array: a picture with a colour of its own in nearly
 // every pixel asks about more than 100000 colours, and a node per colour (std::unordered_map)
-// cost as much as all the work done for them.
+// cost about a sixth of its whole import.
 template <typename Value>
 class ScreenColorTable {
   public:
