@@ -12,10 +12,13 @@ namespace {
 
 // Rounding in the bounds must never drop a candidate that is in truth as near as the best.
 constexpr double kSlack = 1e-9;
+// Screen colours keep this many bits of each component in the cell that remembers a seed.
+constexpr int kCellBits = 5;
 
 }  // namespace
 
-NearestPaletteColor::NearestPaletteColor(const PaletteClass& Palette) {
+NearestPaletteColor::NearestPaletteColor(const PaletteClass& Palette)
+    : CellSeeds_(std::size_t{1} << (3 * kCellBits), kNoSeed) {
     for (std::int16_t i = 1; i < PaletteClass::kEntryCount; ++i) {
         const LabColor lab = LabColor::FromScreenColor(Palette.GetRGB(i));
         Entries_.push_back(
@@ -23,23 +26,42 @@ NearestPaletteColor::NearestPaletteColor(const PaletteClass& Palette) {
     }
     std::stable_sort(Entries_.begin(), Entries_.end(),
                      [](const Entry& x, const Entry& y) { return x.Lab.L < y.Lab.L; });
+    for (std::size_t p = 0; p < Entries_.size(); ++p) {
+        PositionOfIndex_[Entries_[p].Index] = static_cast<std::uint8_t>(p);
+    }
 }
 
 NearestPaletteColor::Match NearestPaletteColor::Find(std::int32_t Color) {
-    const auto known = Found_.find(Color);
-    if (known != Found_.end()) {
-        return known->second;
+    if (const Match* known = Found_.Find(Color)) {
+        return *known;
     }
-    const Match match = Search(LabColor::FromScreenColor(Color));
-    Found_.emplace(Color, match);
+    const LabColor lab = LabColor::FromScreenColor(Color);
+    const Match match = Search(lab, SeedFor(Color, lab));
+    Found_.Add(Color, match);
+    CellSeeds_[CellOf(Color)] = PositionOfIndex_[match.Index];
     return match;
+}
+
+std::size_t NearestPaletteColor::SeedFor(std::int32_t Color, const LabColor& Lab) const {
+    const std::uint8_t seed = CellSeeds_[CellOf(Color)];
+    return seed != kNoSeed ? seed : NearestInLab(Lab);
+}
+
+std::size_t NearestPaletteColor::CellOf(std::int32_t Color) {
+    constexpr std::int32_t kDrop = 8 - kCellBits;
+    const auto component = [](std::int32_t Value) {
+        return static_cast<std::size_t>((Value & 0xFF) >> kDrop);
+    };
+    return component(Color) | component(Color >> 8) << kCellBits |
+           component(Color >> 16) << (2 * kCellBits);
 }
 
 // Walks outward in lightness from the colour's own, both ways, until the lightness difference
 // alone rules out every entry that is left.
-NearestPaletteColor::Match NearestPaletteColor::Search(const LabColor& Lab) const {
+NearestPaletteColor::Match NearestPaletteColor::Search(const LabColor& Lab,
+                                                       std::size_t Seed) const {
     const double chroma = std::sqrt(Lab.A * Lab.A + Lab.B * Lab.B);
-    const Entry& seed = Entries_[NearestInLab(Lab)];
+    const Entry& seed = Entries_[Seed];
     Match best{seed.Index, ColorDifference::Ciede2000(Lab, seed.Lab)};
     const auto start = std::lower_bound(Entries_.begin(), Entries_.end(), Lab.L,
                                         [](const Entry& e, double l) { return e.Lab.L < l; }) -
@@ -79,10 +101,16 @@ bool NearestPaletteColor::Consider(std::size_t Position, const LabColor& Lab, do
                                    Match& Best) const {
     const Entry& entry = Entries_[Position];
     const double reach = Best.Difference + kSlack;
-    if (ColorDifference::LightnessTerm(Lab.L, entry.Lab.L) > reach) {
+    const double lightness = ColorDifference::LightnessTerm(Lab.L, entry.Lab.L);
+    if (lightness > reach) {
         return false;
     }
-    if (ColorDifference::LowerBoundSquared(Lab, Chroma, entry.Lab, entry.Chroma) > reach * reach) {
+    // The cheaper bound first: it rules out most entries, the dearer one most of the rest.
+    const double reachSquared = reach * reach + kSlack;
+    if (ColorDifference::LowerBoundSquared(Lab, Chroma, entry.Lab, entry.Chroma, lightness) >
+            reachSquared ||
+        ColorDifference::AngleFreeLowerBoundSquared(Lab, Chroma, entry.Lab, entry.Chroma,
+                                                    lightness) > reachSquared) {
         return true;
     }
     const double difference = ColorDifference::Ciede2000(Lab, entry.Lab);

@@ -95,16 +95,20 @@ TEST(ColorDifferenceTest, TheLightnessTermNeverExceedsTheDifferenceAndGrowsAwayF
     }
 }
 
-// The nearest-colour search skips a palette colour by this bound, so it must hold for every
+// The nearest-colour search skips a palette colour by these bounds, so each must hold for every
 // two colours: here sRGB colours over the whole cube, blues and greys among them, and the
 // published pairs.
-TEST(ColorDifferenceTest, TheQuickLowerBoundNeverExceedsTheDifference) {
+TEST(ColorDifferenceTest, TheQuickLowerBoundsNeverExceedTheDifference) {
+    using Bound = double (*)(const LabColor&, double, const LabColor&, double, double);
     auto expectBelow = [](const LabColor& x, const LabColor& y) {
-        const double bound =
-            ColorDifference::LowerBoundSquared(x, std::hypot(x.A, x.B), y, std::hypot(y.A, y.B));
         const double difference = ColorDifference::Ciede2000(x, y);
-        ASSERT_LE(bound, difference * difference * (1 + 1e-12) + 1e-12)
-            << x.L << "," << x.A << "," << x.B << " to " << y.L << "," << y.A << "," << y.B;
+        for (const Bound bound :
+             {&ColorDifference::LowerBoundSquared, &ColorDifference::AngleFreeLowerBoundSquared}) {
+            ASSERT_LE(bound(x, std::hypot(x.A, x.B), y, std::hypot(y.A, y.B),
+                            ColorDifference::LightnessTerm(x.L, y.L)),
+                      difference * difference * (1 + 1e-12) + 1e-12)
+                << x.L << "," << x.A << "," << x.B << " to " << y.L << "," << y.A << "," << y.B;
+        }
     };
     for (const PublishedPair& pair : kPublished) {
         expectBelow(pair.First, pair.Second);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 #include <limits>
+#include <random>
 
 #include "color/ColorDifference.h"
 #include "color/LabColor.h"
@@ -47,6 +51,48 @@ TEST(NearestPaletteColorTest, FindsWhatLookingAtEveryIndexFinds) {
                 // Asked again, the remembered answer is the same.
                 EXPECT_EQ(nearest.Find(color).Index, expected.Index);
             }
+        }
+    }
+}
+
+// Many colours in a fixed random order against three palettes: the default one, one of random
+// colours, and one of few random colours each held several times at scattered indices. Colours
+// come both spread over the whole cube and in small steps from the one before, as in a picture,
+// so the search starts from remembered seeds of every quality; the answer never depends on it.
+TEST(NearestPaletteColorTest, FindsWhatLookingAtEveryIndexFindsForRandomColoursAndPalettes) {
+    std::mt19937 random(16);
+    const auto randomColor = [&random] { return static_cast<std::int32_t>(random() & 0xFFFFFF); };
+    PaletteClass randomPalette;
+    PaletteClass fewColoursPalette;
+    for (std::int16_t i = 0; i < PaletteClass::kEntryCount; ++i) {
+        const std::int32_t color = randomColor();
+        SetColor(randomPalette, i, static_cast<std::int16_t>(color & 0xFF),
+                 static_cast<std::int16_t>(color >> 8 & 0xFF),
+                 static_cast<std::int16_t>(color >> 16));
+        const std::int16_t copyOf = static_cast<std::int16_t>(random() % 24);
+        SetColor(fewColoursPalette, i, randomPalette.R(copyOf), randomPalette.G(copyOf),
+                 randomPalette.B(copyOf));
+    }
+    const PaletteClass defaultPalette;
+    for (const PaletteClass* palette : std::initializer_list<const PaletteClass*>{
+             &defaultPalette, &randomPalette, &fewColoursPalette}) {
+        NearestPaletteColor nearest(*palette);
+        std::int32_t color = randomColor();
+        for (int n = 0; n < 6000; ++n) {
+            if (n % 3 == 0) {
+                color = randomColor();
+            } else {
+                const auto step = [&random](std::int32_t Component) {
+                    return std::clamp(Component + static_cast<std::int32_t>(random() % 9) - 4, 0,
+                                      255);
+                };
+                color = ScreenColor(step(color & 0xFF), step(color >> 8 & 0xFF),
+                                    step(color >> 16 & 0xFF));
+            }
+            const NearestPaletteColor::Match expected = ByLookingAtEveryIndex(*palette, color);
+            const NearestPaletteColor::Match found = nearest.Find(color);
+            ASSERT_EQ(found.Index, expected.Index) << "colour " << color << ", n " << n;
+            ASSERT_EQ(found.Difference, expected.Difference) << "colour " << color;
         }
     }
 }
