@@ -10,6 +10,8 @@
 #include "platform/ScrollGuard.h"
 #include "platform/Surface.h"
 #include "platform/Window.h"
+#include "views/TileMapView.h"
+#include "views/TileView.h"
 
 namespace tessarine {
 namespace {
@@ -23,7 +25,7 @@ constexpr std::int16_t kTileMapListHeight = 1664;
 constexpr std::int16_t kPaletteTop = 31;
 // The edit view of the largest maps (3 x 3 tiles) at zoom 1: the tiles and the gaps between them.
 constexpr int kSmallestEditSide = 3 * 16 + 2;
-// Rows of the tile view and of the tile map list that one step of their scroll bars moves.
+// Rows of the tile view and of the tile map list: the column grows by whole rows only.
 constexpr int kTileRowHeight = 17;
 constexpr int kTileMapRowHeight = 64;
 
@@ -34,19 +36,31 @@ void Guarded(ScrollBar& Bar, Change Apply) {
     Apply(Bar);
 }
 
-std::int16_t Scrolled(const ScrollBar& Bar, int RowHeight, const char* What) {
-    return ToInt16(-static_cast<std::int64_t>(RowHeight) * Bar.Value(), What);
+// The most whole rows of RowHeight pixels that fit in Pixels.
+int WholeRows(int Pixels, int RowHeight) {
+    return Pixels / RowHeight * RowHeight;
 }
 
 }  // namespace
 
+WindowLayout::ColumnGrowth WindowLayout::GrowthFor(int Spare) {
+    // Two parts to the tile view, one to the map list, each rounded down to whole rows; what
+    // is left (less than a row of each) stays empty below the column, so that neither view
+    // ever shrinks while the window grows.
+    const int spare = std::max(Spare, 0);
+    return {WholeRows(spare * 2 / 3, kTileRowHeight), WholeRows(spare / 3, kTileMapRowHeight)};
+}
+
+int WindowLayout::SmallestColumnHeight() const {
+    return kTileViewHeight + Form_.FrameViewScroll().Height() + kFrameViewHeightBeyondBar +
+           kTileMapViewHeight;
+}
+
 std::pair<int, int> WindowLayout::MinimumClientSize() const {
     const PaletteClass& palette = *VariableModule::Palette;
     const int column = Form_.TileViewScroll().Width() + kViewerWidth + kTileViewExtraWidth;
-    const int columnHeight = kTileViewHeight + Form_.FrameViewScroll().Height() +
-                             kFrameViewHeightBeyondBar + kTileMapViewHeight;
     return {column + kSmallestEditSide + palette.Width(),
-            std::max({columnHeight, kPaletteTop + palette.Height(), kSmallestEditSide})};
+            std::max({SmallestColumnHeight(), kPaletteTop + palette.Height(), kSmallestEditSide})};
 }
 
 void WindowLayout::LayoutWindow() {
@@ -62,21 +76,21 @@ void WindowLayout::LayoutWindow() {
                         kPaletteTop);
     palette.Show();
     Form_.DrawEditView(false);
-    PlaceTileView();
+    const ColumnGrowth growth = GrowthFor(surface.InnerHeight() - SmallestColumnHeight());
+    PlaceTileView(growth.TileView);
     PlaceFrameView();
-    PlaceTileMapView();
+    PlaceTileMapView(growth.TileMapList);
     SetAvailability();
 }
 
-void WindowLayout::PlaceTileView() {
+void WindowLayout::PlaceTileView(int Growth) {
     Surface& container = Form_.TileViewContainer();
     ScrollBar& bar = Form_.TileViewScroll();
     container.Top(0);
     container.Left(0);
     container.Width(ToInt16(bar.Width() + kViewerWidth + kTileViewExtraWidth, "tile view width"));
-    container.Height(kTileViewHeight);
+    container.Height(ToInt16(kTileViewHeight + Growth, "tile view height"));
     Surface& viewer = Form_.TileViewer();
-    viewer.Top(Scrolled(bar, kTileRowHeight, "tile view top"));
     viewer.Left(0);
     viewer.Width(kViewerWidth);
     Guarded(bar, [&](ScrollBar& b) {
@@ -84,6 +98,7 @@ void WindowLayout::PlaceTileView() {
         b.Left(ToInt16(container.InnerWidth() - b.Width() + 1, "tile view scroll bar left"));
         b.Height(container.InnerHeight());
     });
+    Form_.TheTileView().FitScrollRange();
 }
 
 void WindowLayout::PlaceFrameView() {
@@ -101,16 +116,15 @@ void WindowLayout::PlaceFrameView() {
     });
 }
 
-void WindowLayout::PlaceTileMapView() {
+void WindowLayout::PlaceTileMapView(int Growth) {
     Surface& above = Form_.FrameViewContainer();
     Surface& container = Form_.TileMapViewContainer();
     ScrollBar& bar = Form_.TileMapViewScroll();
     container.Top(ToInt16(above.Top() + above.Height(), "tile map view top"));
     container.Left(0);
     container.Width(above.Width());
-    container.Height(kTileMapViewHeight);
+    container.Height(ToInt16(kTileMapViewHeight + Growth, "tile map view height"));
     Surface& viewer = Form_.TileMapViewer();
-    viewer.Top(Scrolled(bar, kTileMapRowHeight, "tile map list top"));
     viewer.Left(0);
     viewer.Width(kViewerWidth);
     viewer.Height(kTileMapListHeight);
@@ -120,6 +134,7 @@ void WindowLayout::PlaceTileMapView() {
         b.Left(ToInt16(container.InnerWidth() - b.Width(), "tile map scroll bar left"));
         b.Height(container.InnerHeight());
     });
+    Form_.TheTileMapView().FitScrollRange();
 }
 
 void WindowLayout::SetAvailability() {

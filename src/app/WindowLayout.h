@@ -16,8 +16,10 @@ class WindowLayout {
 
     // Clears the window surface and redraws what the program draws on it (tool strip, palette
     // panel at the right edge, edit view), then stacks the tile view, the frame view and the
-    // tile map list in a fixed column at the left edge; the lists keep their scrolled places.
-    // A window narrower than the column and the panel lets them overlap.
+    // tile map list in a column at the left edge. A window taller than the column's smallest
+    // height shares the spare height out (GrowthFor); the lists keep their scrolled places
+    // as far as their new ranges allow. A window narrower than the column and the panel lets
+    // them overlap.
     void LayoutWindow();
 
     // The smallest inner area in which the left column, the tool strip with the palette panel
@@ -25,9 +27,19 @@ class WindowLayout {
     std::pair<int, int> MinimumClientSize() const;
 
   private:
-    void PlaceTileView();
+    // How much taller than their smallest heights the tile view and the tile map list are made.
+    struct ColumnGrowth {
+        int TileView = 0;
+        int TileMapList = 0;
+    };
+    // Shares Spare pixels below the column: two parts to the tile view in whole rows of 17,
+    // one part to the tile map list in whole rows of 64; nothing for a negative Spare.
+    static ColumnGrowth GrowthFor(int Spare);
+    // The column at its smallest: the tile view, the frame view and the map list of old.
+    int SmallestColumnHeight() const;
+    void PlaceTileView(int Growth);
     void PlaceFrameView();
-    void PlaceTileMapView();
+    void PlaceTileMapView(int Growth);
     // Which controls can be used: none of the views' while the tile set is empty.
     void SetAvailability();
 

@@ -108,14 +108,9 @@ void TileMapView::DrawTileMapList() {
         DrawRow(painter, m, 1 + kRowHeight * (m - 1));
     }
     MarkedMap_ = Form_.SelectedTileMap;
-    // Two rows are in sight at a time. The list stays where it was scrolled to: a new tile set
-    // redraws it, and the user's place in it stays.
-    ScrollBar& bar = Form_.TileMapViewScroll();
-    const std::int16_t max = kMaps - 2;
-    const auto value = static_cast<std::int16_t>(std::clamp<int>(bar.Value(), 0, max));
-    ScrollSettings{.Min = 0, .Max = max, .SmallChange = 1, .LargeChange = 1, .Value = value}
-        .ApplyTo(bar);
-    TileMapViewScroll_Change();
+    // The list stays where it was scrolled to: a new tile set redraws it, and the user's place
+    // in it stays.
+    FitScrollRange();
 }
 
 void TileMapView::RedrawRow(std::int16_t MapIndex) {
@@ -211,8 +206,22 @@ void TileMapView::SelectTileMap(std::int16_t MapIndex) {
 }
 
 void TileMapView::RevealTileMap(std::int16_t MapIndex) {
-    const int visible = Form_.TileMapViewContainer().InnerHeight() / kRowHeight;
-    KeepInView(Form_.TileMapViewScroll(), MapIndex - 1, visible);
+    KeepInView(Form_.TileMapViewScroll(), MapIndex - 1, VisibleMaps());
+}
+
+int TileMapView::VisibleMaps() const {
+    return std::max(Form_.TileMapViewContainer().InnerHeight() / kRowHeight, 1);
+}
+
+void TileMapView::FitScrollRange() {
+    ScrollBar& bar = Form_.TileMapViewScroll();
+    if (VariableModule::Tiles->Count() < 1) {
+        // The list is hidden and its bar disabled: the range waits for the list to be drawn.
+        TileMapViewScroll_Change();
+        return;
+    }
+    ScrollSettings::ForList(kMaps, VisibleMaps(), bar.Value()).ApplyTo(bar);
+    TileMapViewScroll_Change();
 }
 
 void TileMapView::TileMapViewScroll_Change() {

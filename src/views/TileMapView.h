@@ -27,7 +27,7 @@ class TileMapView {
     explicit TileMapView(MainForm& Form) : Form_(Form) {}
 
     // Draws every row, the selected map's marked by a frame in the highlight colour, and keeps
-    // TileMapViewScroll where it was.
+    // TileMapViewScroll where it was (FitScrollRange).
     void DrawTileMapList();
     // Redraws one row, its preview as the map is now.
     void RedrawRow(std::int16_t MapIndex);
@@ -48,6 +48,12 @@ class TileMapView {
     void SelectTileMap(std::int16_t MapIndex);
     // Scrolls the list just far enough that the map's row is in sight.
     void RevealTileMap(std::int16_t MapIndex);
+    // How many rows of the list are in sight whole at a time (at least one).
+    int VisibleMaps() const;
+    // Fits TileMapViewScroll's range and page to the rows in sight, keeps its value within the
+    // range, and moves TileMapViewer to it; the bar's handlers take no notice. Without tiles
+    // (the list hidden) the bar keeps its range and only TileMapViewer follows its value.
+    void FitScrollRange();
 
     void TileMapViewer_MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void TileMapViewScroll_Change();

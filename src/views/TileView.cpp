@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kPitch = 17;  // 16 pixels of tile and one of gap
 constexpr int kColumns = 8;
-constexpr int kVisibleRows = 16;
 constexpr std::int16_t kViewerWidth = kColumns * kPitch + 1;
 constexpr std::int32_t kHighlightInterval = 125;
 constexpr std::int16_t kPhases = 6;
@@ -68,14 +67,7 @@ void TileView::RefreshTileView() {
         }
     }
 
-    // Sixteen rows are in sight at a time; a set that fits leaves nothing to scroll.
-    ScrollSettings{.Min = 0,
-                   .Max = static_cast<std::int16_t>(std::max(rows - kVisibleRows, 0)),
-                   .SmallChange = 1,
-                   .LargeChange = 15,
-                   .Value = 0}
-        .ApplyTo(Form_.TileViewScroll());
-    viewer.Top(0);
+    SetScrollRange(0);
     viewer.Visible(true);
 }
 
@@ -215,6 +207,21 @@ void TileView::SelectTile(std::int16_t TileIndex, bool OutlineAndMenu) {
 
 std::int16_t TileView::VisibleRows() const {
     return static_cast<std::int16_t>(std::max(Form_.TileViewContainer().InnerHeight() / kPitch, 1));
+}
+
+void TileView::FitScrollRange() {
+    if (VariableModule::Tiles->Count() < 1) {
+        // The view is hidden and its bar disabled: the range waits for the next tile set.
+        TileViewScroll_Change();
+        return;
+    }
+    SetScrollRange(Form_.TileViewScroll().Value());
+}
+
+void TileView::SetScrollRange(int FirstRow) {
+    ScrollSettings::ForList(RowsFor(VariableModule::Tiles->Count()), VisibleRows(), FirstRow)
+        .ApplyTo(Form_.TileViewScroll());
+    TileViewScroll_Change();
 }
 
 void TileView::RevealTile(std::int16_t TileIndex) {

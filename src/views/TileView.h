@@ -21,7 +21,7 @@ class TileView {
 
     explicit TileView(MainForm& Form) : Form_(Form) {}
 
-    // Sizes TileViewer to the tile set, draws every tile and resets TileViewScroll. Throws
+    // Sizes TileViewer to the tile set, draws every tile and scrolls back to the top. Throws
     // std::overflow_error, leaving the view as it was, when the view would be taller than a
     // 16-bit height allows (more than MaxTiles).
     void RefreshTileView();
@@ -48,6 +48,10 @@ class TileView {
 
     // How many rows of tiles the view shows whole at a time (at least one).
     std::int16_t VisibleRows() const;
+    // Fits TileViewScroll's range and page to the rows of the set and the rows in sight, keeps
+    // its value within the range, and moves TileViewer to it; the bar's handlers take no notice.
+    // Without tiles the bar keeps its range and only TileViewer follows its value.
+    void FitScrollRange();
     // Scrolls the view just far enough that the tile's row is in sight.
     void RevealTile(std::int16_t TileIndex);
 
@@ -56,6 +60,7 @@ class TileView {
     void HighlightTimer_Timer();
 
   private:
+    void SetScrollRange(int FirstRow);
     // The colour tables, built again only when the palette or the button face has changed:
     // a pen stroke redraws a tile at every step.
     const TilePainter& Painter();

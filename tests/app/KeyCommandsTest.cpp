@@ -31,28 +31,29 @@ struct TileKeyCase {
     int scrollAfter;
 };
 
-// 200 tiles make 25 rows of eight; sixteen rows are in sight, so the bar runs from 0 to 9.
+// 400 tiles make 50 rows of eight; the maximized window shows 24 rows, so the bar runs from 0
+// to 26.
 TEST_F(KeyCommandsTest, InTileModeTheKeysMoveTheSelectionAsClicksDoAndKeepItInSight) {
-    UseData(PatternTiles(200));
-    ASSERT_EQ(form.TheTileView().VisibleRows(), 16);
+    UseData(PatternTiles(400));
+    ASSERT_EQ(form.TheTileView().VisibleRows(), 24);
     const std::vector<TileKeyCase> cases = {
         {"left", 10, 0, KeyCode::Left, 9, 0},
         {"right", 10, 0, KeyCode::Right, 11, 0},
         {"left at the first tile", 1, 0, KeyCode::Left, 1, 0},
-        {"right at the last tile", 200, 9, KeyCode::Right, 200, 9},
-        {"right into the row below the view", 128, 0, KeyCode::Right, 129, 1},
-        {"left into the row above the view", 73, 9, KeyCode::Left, 72, 8},
+        {"right at the last tile", 400, 26, KeyCode::Right, 400, 26},
+        {"right into the row below the view", 192, 0, KeyCode::Right, 193, 1},
+        {"left into the row above the view", 209, 26, KeyCode::Left, 208, 25},
         {"up", 10, 0, KeyCode::Up, 2, 0},
         {"up in the first row", 3, 0, KeyCode::Up, 3, 0},
         {"down", 10, 0, KeyCode::Down, 18, 0},
-        {"down in the last row", 195, 9, KeyCode::Down, 195, 9},
-        {"home", 150, 9, KeyCode::Home, 1, 0},
-        {"end", 5, 0, KeyCode::End, 200, 9},
-        {"page down", 3, 0, KeyCode::PageDown, 131, 1},
-        {"page down near the end", 150, 9, KeyCode::PageDown, 200, 9},
-        {"page up", 140, 9, KeyCode::PageUp, 12, 1},
+        {"down in the last row", 395, 26, KeyCode::Down, 395, 26},
+        {"home", 300, 26, KeyCode::Home, 1, 0},
+        {"end", 5, 0, KeyCode::End, 400, 26},
+        {"page down", 3, 0, KeyCode::PageDown, 195, 1},
+        {"page down near the end", 350, 26, KeyCode::PageDown, 400, 26},
+        {"page up", 240, 26, KeyCode::PageUp, 48, 5},
         {"page up near the start", 20, 0, KeyCode::PageUp, 1, 0},
-        {"the selection scrolled out of sight comes back", 4, 9, KeyCode::Right, 5, 0},
+        {"the selection scrolled out of sight comes back", 4, 26, KeyCode::Right, 5, 0},
     };
     for (const TileKeyCase& row : cases) {
         SCOPED_TRACE(row.name);
@@ -89,22 +90,25 @@ TEST_F(KeyCommandsTest, InTileMapModeLeftAndRightStepTheFrameAndUpAndDownTheMap)
     EXPECT_EQ(form.FrameViewScroll().Value(), 1);
     EXPECT_EQ(form.SelectedTile, 0);
 
-    // Two rows of the list are in sight; the selected map's row is kept among them.
+    // Three rows of the list are in sight; the selected map's row is kept among them.
     EXPECT_TRUE(window.KeyDown(KeyCode::Down));
     EXPECT_EQ(form.SelectedTileMap, 12);
     EXPECT_EQ(form.FrameViewScroll().Value(), 1);  // a new map starts at its first frame
-    EXPECT_EQ(form.TileMapViewScroll().Value(), 10);
-    EXPECT_EQ(form.TileMapViewer().Top(), -64 * 10);
+    EXPECT_EQ(form.TileMapViewScroll().Value(), 9);
+    EXPECT_EQ(form.TileMapViewer().Top(), -64 * 9);
     window.KeyDown(KeyCode::Up);
     window.KeyDown(KeyCode::Up);
     EXPECT_EQ(form.SelectedTileMap, 10);
     EXPECT_EQ(form.TileMapViewScroll().Value(), 9);
+    window.KeyDown(KeyCode::Up);
+    EXPECT_EQ(form.SelectedTileMap, 9);
+    EXPECT_EQ(form.TileMapViewScroll().Value(), 8);
     EXPECT_TRUE(form.TileMapMenu().Enabled());
 
     ClickMap(1);
     window.KeyDown(KeyCode::Up);
     EXPECT_EQ(form.SelectedTileMap, 1);
-    dynamic_cast<MemoryScrollBar&>(form.TileMapViewScroll()).Drag(24);
+    dynamic_cast<MemoryScrollBar&>(form.TileMapViewScroll()).Drag(23);
     GameFolderTest::Click(form.TileMapViewer(), 20, 64 * 25 + 10);  // the last map
     window.KeyDown(KeyCode::Down);
     EXPECT_EQ(form.SelectedTileMap, 26);

@@ -14,7 +14,8 @@ constexpr int kNotch = Surface::WheelDeltaPerNotch;
 
 class MouseWheelTest : public InputFixture {
   protected:
-    MouseWheelTest() { UseData(PatternTiles(200)); }  // 25 rows of tiles: the bar goes to 9
+    // 50 rows of tiles, 24 of them in sight in the maximized window: the bar goes to 26.
+    MouseWheelTest() { UseData(PatternTiles(400)); }
 };
 
 // Turns of the wheel over a view: Deltas in wheel units, the bar's value afterwards.
@@ -39,7 +40,7 @@ TEST_F(MouseWheelTest, ANotchScrollsTheListsByThreeArrowClicksAndSmallStepsAddUp
         {"a notch of two at once", tileViewer, tileBar, {-2 * kNotch}, 6},
         {"down and back up", tileViewer, tileBar, {-kNotch, -kNotch, kNotch}, 3},
         {"up at the top", tileViewer, tileBar, {kNotch}, 0},
-        {"past the end stops there", tileViewer, tileBar, {-4 * kNotch}, 9},
+        {"past the end stops there", tileViewer, tileBar, {-9 * kNotch}, 26},
         {"beside the tiles", tileContainer, tileBar, {-kNotch}, 3},
         {"quarter notches make one", tileViewer, tileBar, {-30, -30, -30, -30}, 3},
         {"three quarters make none", tileViewer, tileBar, {-30, -30, -30}, 0},

@@ -47,19 +47,21 @@ TEST(QtPanelWiringTest, ResizeMouseAndHoverTimerReachThePanelAndTheLayout) {
     QWidget& canvas = *client.CanvasWidget();
     const PalettePanel& panel = Palette->Panel();
 
-    const auto expectPanelsAtTheRightEdge = [&] {
+    // The frame view sits below the tile view, which the window's height has grown by whole
+    // rows of 17 pixels: 9 rows maximized on the offscreen screen, 5 in the normal window.
+    const auto expectPanelsAtTheRightEdge = [&](int FrameViewTop) {
         const int w = client.InnerWidth();
         EXPECT_EQ(panel.XPos(), w - 105);
         EXPECT_EQ(panel.YPos(), 31);
         EXPECT_EQ(client.Image().Pixel(w - 105, 30), ScreenColor(255, 255, 255));
-        EXPECT_EQ(form.FrameViewContainer().Top(), 277);
+        EXPECT_EQ(form.FrameViewContainer().Top(), FrameViewTop);
     };
-    expectPanelsAtTheRightEdge();
+    expectPanelsAtTheRightEdge(277 + 9 * 17);
     const int maximizedWidth = client.InnerWidth();
     form.Form().WindowState(FormState::Normal);
     QApplication::processEvents();
     ASSERT_NE(client.InnerWidth(), maximizedWidth);
-    expectPanelsAtTheRightEdge();
+    expectPanelsAtTheRightEdge(277 + 5 * 17);
 
     // The swatch in column 2, row 2 of the 105 x 300 panel (x 14 to 25, y 49 to 63): index 17.
     const double x = panel.XPos() + 20;

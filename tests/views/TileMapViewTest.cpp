@@ -166,11 +166,11 @@ TEST_F(TileMapViewTest, ScrollsOneRowPerStepAndARedrawKeepsThePlaceWithoutEvents
     Maps({});
     form.DrawTileMapList();
     EXPECT_EQ(Bar().Min(), 0);
-    EXPECT_EQ(Bar().Max(), 24);
+    EXPECT_EQ(Bar().Max(), 23);  // three rows in sight in the maximized window
     EXPECT_EQ(Bar().SmallChange(), 1);
-    EXPECT_EQ(Bar().LargeChange(), 1);
-    Bar().Drag(24);
-    EXPECT_EQ(TileMapViewer().Top(), -1536);
+    EXPECT_EQ(Bar().LargeChange(), 2);
+    Bar().Drag(23);
+    EXPECT_EQ(TileMapViewer().Top(), -1472);
 
     int events = 0;
     Bar().OnChange([&] { ++events; });
@@ -178,8 +178,8 @@ TEST_F(TileMapViewTest, ScrollsOneRowPerStepAndARedrawKeepsThePlaceWithoutEvents
     form.DrawTileMapList();  // as a new tile set redraws it
     EXPECT_EQ(events, 0);
     EXPECT_EQ(Bar().Tag(), "");
-    EXPECT_EQ(Bar().Value(), 24);
-    EXPECT_EQ(TileMapViewer().Top(), -1536);
+    EXPECT_EQ(Bar().Value(), 23);
+    EXPECT_EQ(TileMapViewer().Top(), -1472);
 }
 
 // A preview cell of -1 is a frame the map does not hold, shown as colour 0.

@@ -38,14 +38,15 @@ class TileViewTest : public ViewsTest {
     std::int32_t Grey(int phase) const { return form.HighlightColors[phase]; }
 };
 
-TEST_F(TileViewTest, SizesTheViewToTheRowsAndScrollsOnlyPastSixteenRows) {
+// The maximized window shows 24 rows of tiles.
+TEST_F(TileViewTest, SizesTheViewToTheRowsAndScrollsOnlyPastTheRowsInSight) {
     struct Case {
         int tiles;
         int height;
         int scrollMax;
     };
-    for (const Case c :
-         {Case{0, 1, 0}, Case{9, 35, 0}, Case{128, 273, 0}, Case{129, 290, 1}, Case{200, 426, 9}}) {
+    for (const Case c : {Case{0, 1, 0}, Case{9, 35, 0}, Case{128, 273, 0}, Case{129, 290, 0},
+                         Case{192, 409, 0}, Case{193, 426, 1}, Case{200, 426, 1}}) {
         SolidTiles(c.tiles);
         form.RefreshTileView();
         EXPECT_EQ(TileViewer().Width(), 137) << c.tiles;
@@ -54,7 +55,7 @@ TEST_F(TileViewTest, SizesTheViewToTheRowsAndScrollsOnlyPastSixteenRows) {
         EXPECT_EQ(bar.Min(), 0);
         EXPECT_EQ(bar.Max(), c.scrollMax) << c.tiles;
         EXPECT_EQ(bar.SmallChange(), 1);
-        EXPECT_EQ(bar.LargeChange(), 15);
+        EXPECT_EQ(bar.LargeChange(), 23);
         EXPECT_EQ(bar.Value(), 0);
         EXPECT_TRUE(TileViewer().Visible());
     }
@@ -247,7 +248,7 @@ TEST_F(TileViewTest, OnlyALeftReleaseOnATileSelectsIt) {
 }
 
 TEST_F(TileViewTest, ScrollingMovesTheViewAndResettingItRaisesNoScrollEvents) {
-    SolidTiles(200);
+    SolidTiles(250);  // 32 rows, 24 in sight
     form.RefreshTileView();
     Memory(form.TileViewScroll()).Drag(3);
     EXPECT_EQ(TileViewer().Top(), -51);
@@ -259,7 +260,7 @@ TEST_F(TileViewTest, ScrollingMovesTheViewAndResettingItRaisesNoScrollEvents) {
     form.RefreshTileView();
     EXPECT_EQ(events, 0);
     EXPECT_EQ(form.TileViewScroll().Tag(), "");
-    EXPECT_EQ(form.TileViewScroll().Max(), 38 - 16);
+    EXPECT_EQ(form.TileViewScroll().Max(), 38 - 24);
     EXPECT_EQ(TileViewer().Top(), 0);
 }
 
