@@ -70,18 +70,18 @@ TEST_F(ExtractTest, AnExistingFileIsReplaced) {
 // code page, so that a folder "Müll" is not found and a member lands in "MÃ¼ll".
 TEST_F(ExtractTest, FoldersWithLettersBeyondAsciiAreFoundAndWrittenByTheirNames) {
     fs::create_directories(folder / Utf8Path::ToPath("Spiel Müll"));
-    WriteFile("Spiel Müll/DUNE.PAK", PackedArchive({{"ICON.ICN", "icons"}}));
+    WriteFile("Spiel Müll/Größe.PAK", PackedArchive({{"ICON.ICN", "icons"}}));
     PAKClass archive;
-    archive.Load(PathOf("Spiel Müll/DUNE.PAK"));
+    archive.Load(PathOf("Spiel Müll/Größe.PAK"));
     ASSERT_EQ(archive.Files()->Count(), 1);
     archive.Extract(PathOf("Ausgabe Ä/ö"), true);
     archive.Save(PathOf("Spiel Müll/Kopie ß.PAK"));
-    EXPECT_EQ(ReadFile("Ausgabe Ä/ö/DUNE/ICON.ICN"), "icons");
-    EXPECT_EQ(ReadFile("Spiel Müll/Kopie ß.PAK"), ReadFile("Spiel Müll/DUNE.PAK"));
+    EXPECT_EQ(ReadFile("Ausgabe Ä/ö/Größe/ICON.ICN"), "icons");
+    EXPECT_EQ(ReadFile("Spiel Müll/Kopie ß.PAK"), ReadFile("Spiel Müll/Größe.PAK"));
     EXPECT_EQ(Listing(),
-              (std::vector<std::string>{"Ausgabe Ä", "Ausgabe Ä/ö", "Ausgabe Ä/ö/DUNE",
-                                        "Ausgabe Ä/ö/DUNE/ICON.ICN", "Spiel Müll",
-                                        "Spiel Müll/DUNE.PAK", "Spiel Müll/Kopie ß.PAK"}));
+              (std::vector<std::string>{"Ausgabe Ä", "Ausgabe Ä/ö", "Ausgabe Ä/ö/Größe",
+                                        "Ausgabe Ä/ö/Größe/ICON.ICN", "Spiel Müll",
+                                        "Spiel Müll/Größe.PAK", "Spiel Müll/Kopie ß.PAK"}));
 }
 
 // How a name stands in an error message: a byte 0 would end the message, so it shows as \x00.
