@@ -18,7 +18,7 @@ fi
 state="$(mktemp -d)"
 trap 'rm -rf "$state"' EXIT
 
-# On that screen the maximized window puts the tile map list's down arrow at (148, 536): ten
+# On that screen the maximized window puts the tile map list's down arrow at (147, 753): ten
 # steps bring the first building to the top of the list, and a click on it shows its frame in
 # the edit view. The pointer stays on the map, so the status line tells its size and frames.
 XDG_CONFIG_HOME="$state/config" XDG_DATA_HOME="$state/data" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
@@ -28,12 +28,12 @@ XDG_CONFIG_HOME="$state/config" XDG_DATA_HOME="$state/data" QT_QPA_PLATFORM=xcb 
     "$1" "$2" & editor=$!
     sleep 4
     for step in $(seq 10); do
-        xdotool mousemove 148 536 click 1
+        xdotool mousemove 147 753 click 1
         sleep 0.2
     done
-    xdotool mousemove 70 445 click 1
+    xdotool mousemove 70 600 click 1
     sleep 1
-    xdotool mousemove 72 440
+    xdotool mousemove 72 595
     sleep 1
     import -window root "$3"
     kill "$editor" "$manager"
