@@ -1,7 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
 #include <string>
 
 #include "EditingFixture.h"
@@ -20,7 +20,8 @@ class StatusTextsTest : public EditingFixture {
         const std::string status = Status();
         ASSERT_GE(status.size(), Text.size());
         EXPECT_EQ(status.substr(0, Text.size()), Text);
-        EXPECT_TRUE(std::regex_match(status.substr(Text.size()), std::regex(" at \\d\\d:\\d\\d")))
+        EXPECT_THAT(status.substr(Text.size()),
+                    ::testing::MatchesRegex(" at [0-9][0-9]:[0-9][0-9]"))
             << status;
     }
 };
