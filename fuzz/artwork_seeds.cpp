@@ -1,19 +1,14 @@
 // Writes the seed corpus of the artwork fuzzer into the folder given as the only argument:
 // pictures in colours off the palette, with and without transparency, and an indexed one.
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "FuzzPixelImage.h"
+#include "SeedFolder.h"
 
 using namespace tessarine;
 
 namespace {
-
-void Write(const std::filesystem::path& File, const std::string& Bytes) {
-    std::ofstream(File, std::ios::binary) << Bytes;
-}
 
 PixelImage Picture(std::int32_t Height, std::int32_t ColorsPerTile) {
     PixelImage picture;
@@ -31,16 +26,16 @@ PixelImage Picture(std::int32_t Height, std::int32_t ColorsPerTile) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+    const auto seeds = fuzz::SeedFolder(argc, argv);
+    if (!seeds) {
         return 2;
     }
-    const std::filesystem::path folder = argv[1];
-    Write(folder / "smooth", fuzz::BytesOf(Picture(16, 40)));
-    Write(folder / "two-rows", fuzz::BytesOf(Picture(32, 20), 20));
+    const std::filesystem::path& folder = *seeds;
+    fuzz::WriteSeed(folder / "smooth", fuzz::BytesOf(Picture(16, 40)));
+    fuzz::WriteSeed(folder / "two-rows", fuzz::BytesOf(Picture(32, 20), 20));
     std::string seeThrough = fuzz::BytesOf(Picture(16, 24));
     seeThrough[0] = static_cast<char>(seeThrough[0] | 4);
-    Write(folder / "see-through", seeThrough);
+    fuzz::WriteSeed(folder / "see-through", seeThrough);
     PixelImage indexed;
     indexed.Width = 256;
     indexed.Height = 16;
@@ -51,6 +46,6 @@ int main(int argc, char** argv) {
     for (int p = 0; p < 256 * 16; ++p) {
         indexed.Indices.push_back(static_cast<std::uint8_t>(p % 64));
     }
-    Write(folder / "indexed", fuzz::BytesOf(indexed));
+    fuzz::WriteSeed(folder / "indexed", fuzz::BytesOf(indexed));
     return 0;
 }
